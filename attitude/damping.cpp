@@ -1,0 +1,5 @@
+#include "module/vantrel.h"
+
+void Vantrel::clbkPreStep(double /*simt*/, double /*simdt*/, double /*mjd*/) {}
+
+void Vantrel::DampRotation() {}

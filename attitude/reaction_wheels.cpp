@@ -1,0 +1,3 @@
+#include "module/vantrel.h"
+
+int Vantrel::clbkConsumeDirectKey(char* /*keystate*/) { return 0; }

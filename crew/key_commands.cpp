@@ -1,0 +1,3 @@
+#include "module/vantrel.h"
+
+int Vantrel::clbkConsumeBufferedKey(DWORD /*key*/, bool /*down*/, char* /*keystate*/) { return 0; }

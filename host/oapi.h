@@ -1,0 +1,20 @@
+// Host functions that are not vessel operations.
+#pragma once
+
+#include "host/api_export.h"
+#include "host/types.h"
+
+// Module initialisation at library attach.
+OAPIFUNC void InitLib(HINSTANCE hModule);
+// Turns a date text such as "Aug 28 2016" into a version number.
+OAPIFUNC int Date2Int(const char* date);
+
+// Loads a mesh through the host's shared store (once per process).
+OAPIFUNC MESHHANDLE oapiLoadMeshGlobal(const char* fname);
+// Length of the current simulation step in seconds.
+OAPIFUNC double oapiGetSimStep();
+
+// Hands over the next line of the vessel's scenario block; false at its end.
+OAPIFUNC bool oapiReadScenario_nextline(FILEHANDLE scn, char*& line);
+// Writes one line made of the item and the value text.
+OAPIFUNC void oapiWriteScenario_string(FILEHANDLE scn, const char* item, const char* string);

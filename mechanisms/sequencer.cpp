@@ -1,0 +1,3 @@
+#include "module/vantrel.h"
+
+void Vantrel::clbkPostStep(double /*simt*/, double simdt, double /*mjd*/) { last_simdt = simdt; }

@@ -1,0 +1,3 @@
+#include "module/vantrel.h"
+
+void Vantrel::SolarArrayTracking() {}

@@ -1,0 +1,67 @@
+// The Vantrel deep-space probe: one vessel class of the host.
+#pragma once
+
+#include <memory>
+
+#include "host/orbiter_api.h"
+
+class Vantrel : public VESSEL3 {
+public:
+    Vantrel(OBJHANDLE hVessel, int flightmodel);
+
+    using VESSEL3::clbkDrawHUD;
+
+    void clbkSetClassCaps(FILEHANDLE cfg) override;
+    void clbkSaveState(FILEHANDLE scn) override;
+    void clbkLoadStateEx(FILEHANDLE scn, void* status) override;
+    void clbkPreStep(double simt, double simdt, double mjd) override;
+    void clbkPostStep(double simt, double simdt, double mjd) override;
+    void clbkVisualCreated(VISHANDLE vis, int refcount) override;
+    void clbkVisualDestroyed(VISHANDLE vis, int refcount) override;
+    int clbkConsumeDirectKey(char* keystate) override;
+    int clbkConsumeBufferedKey(DWORD key, bool down, char* keystate) override;
+    bool clbkDrawHUD(int mode, const HUDPAINTSPEC* hps, oapi::Sketchpad* skp) override;
+
+    void DefineAnimations();
+    void ApplyEngineConfig();
+    void DampRotation();
+    void SolarArrayTracking();
+
+    // Mechanism statuses: MECH_ codes.
+    int hf_status;
+    int magnet_status;
+    int panel1_status;
+    int panelext_status;
+    int panelend_status;
+    int vhf_status;
+    double last_simdt;     // length of the previous step [s]
+    double solar_aux_pos;  // second value of the SOLP scenario line
+    int track_mode;        // TRACK_ code
+    int solar_status;      // SOLAR_ code
+    int killrot_active;    // rotation damping on (1) or off (0)
+    // Mechanism positions, 0 retracted to 1 deployed.
+    double magnet_pos;
+    double panel1_pos;
+    double panelext_pos;
+    double panelend_pos;
+    double track_pos;  // solar-array rotation [rev]
+    double vhf_pos;
+    double hf_pos;
+    THRUSTER_HANDLE th_rcs[20];
+    THRUSTER_HANDLE th_group[4];  // scratch list for CreateThrusterGroup
+    THGROUP_HANDLE thg_main;
+    THRUSTER_HANDLE th_main[4];
+    // Per-vessel transform records; the host's animations refer to them for as
+    // long as the vessel exists.
+    std::unique_ptr<MGROUP_ROTATE> rot_track;
+    std::unique_ptr<MGROUP_ROTATE> rot_wing_minus_x;
+    std::unique_ptr<MGROUP_ROTATE> rot_wing_plus_x;
+    int eng_conf;  // main-engine configuration: 0..3 select 4..1 engines
+    UINT anim_magnet;
+    UINT anim_panel1;
+    UINT anim_panelext;
+    UINT anim_panelend;
+    UINT anim_track;
+    UINT anim_vhf;
+    UINT anim_hf;
+};

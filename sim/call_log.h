@@ -1,0 +1,37 @@
+// A record of the host operations a module calls, for tests.
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "host/api_export.h"
+
+namespace sim {
+
+struct HostCall {
+    std::string op;
+    std::vector<double> num;           // numeric arguments in order, vectors as three numbers
+    std::vector<const void*> handles;  // handle and pointer arguments in order
+    std::string text;                  // text argument, if any
+    const void* result = nullptr;      // handle returned, if any
+};
+
+class OAPIFUNC CallLog {
+public:
+    bool enabled() const { return enabled_; }
+    void enable(bool on = true) { enabled_ = on; }
+    void clear() { calls_.clear(); }
+    const std::vector<HostCall>& calls() const { return calls_; }
+
+    void add(HostCall call) { calls_.push_back(std::move(call)); }
+    // Calls of one operation, in order.
+    std::vector<HostCall> of(const std::string& op) const;
+    std::size_t count(const std::string& op) const;
+
+private:
+    bool enabled_ = false;
+    std::vector<HostCall> calls_;
+};
+
+}  // namespace sim

@@ -1,0 +1,39 @@
+// The host functions that are not vessel operations.
+#include <cstdio>
+#include <cstring>
+
+#include "host/oapi.h"
+#include "sim/log_call.h"
+#include "sim/world.h"
+
+void InitLib(HINSTANCE hModule) {
+    sim::World& w = sim::World::get();
+    w.init_lib_calls.push_back(hModule);
+    if (w.log.enabled()) sim::LogCall("InitLib", {}, {hModule});
+}
+
+int Date2Int(const char* date) {
+    static const char* const months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                         "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    int result = 0;
+    char mon[4] = {0};
+    int day = 0, year = 0;
+    if (date != nullptr && std::sscanf(date, "%3s %d %d", mon, &day, &year) == 3) {
+        for (int m = 0; m < 12; ++m)
+            if (std::strcmp(mon, months[m]) == 0) result = year * 10000 + (m + 1) * 100 + day;
+    }
+    if (sim::logging()) sim::LogCall("Date2Int", {double(result)}, {}, date ? date : "");
+    return result;
+}
+
+MESHHANDLE oapiLoadMeshGlobal(const char* fname) {
+    MESHHANDLE h = sim::World::get().load_mesh_global(fname ? fname : "");
+    if (sim::logging()) sim::LogCall("oapiLoadMeshGlobal", {}, {}, fname ? fname : "", h);
+    return h;
+}
+
+double oapiGetSimStep() {
+    const double dt = sim::World::get().simstep;
+    if (sim::logging()) sim::LogCall("oapiGetSimStep", {dt});
+    return dt;
+}

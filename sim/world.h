@@ -1,0 +1,160 @@
+// The reference host's in-memory world: vessels with everything the host keeps
+// for them, the shared mesh store, the step length and the call log.
+#pragma once
+
+#include <array>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "host/orbiter_api.h"
+#include "sim/call_log.h"
+#include "sim/math.h"
+#include "sim/mesh.h"
+
+namespace sim {
+
+class Module;
+struct Vessel;
+
+struct Tank {
+    double max_mass;
+    double mass;
+    double efficiency;
+};
+
+struct Thruster {
+    VECTOR3 pos, dir;
+    double max_thrust;
+    Tank* tank;
+    double isp, isp_ref, p_ref;
+    bool deleted = false;
+};
+
+struct Exhaust {
+    Thruster* thruster;
+    double lscale, wscale;
+    VECTOR3 pos, dir;
+    SURFHANDLE tex;
+};
+
+struct ThrusterGroup {
+    THGROUP_TYPE type;
+    std::vector<Thruster*> members;  // copied from the list the vessel gave
+};
+
+struct AnimationComponent {
+    UINT anim;
+    double state0, state1;
+    MGROUP_TRANSFORM* trans;  // owned by the vessel
+    AnimationComponent* parent;
+};
+
+struct Animation {
+    double initial_state;
+    double state;
+    std::vector<AnimationComponent*> components;
+};
+
+struct MeshSlot {
+    MESHHANDLE mesh;
+    VECTOR3 ofs;
+    WORD visibility = MESHVIS_EXTERNAL;
+};
+
+struct Visual {
+    Vessel* vessel;
+};
+
+// What the host records of one vessel's physical description.
+struct ClassCaps {
+    double size = 0, empty_mass = 0;
+    double cw[4] = {0, 0, 0, 0};  // +z, -z, x, y
+    double wing_aspect = 0, wing_effectiveness = 0;
+    VECTOR3 cross_sections{0, 0, 0}, rot_drag{0, 0, 0}, pmi{0, 0, 0}, camera_offset{0, 0, 0};
+    double pitch_moment_scale = 0, bank_moment_scale = 0, trim_scale = 0;
+    bool transponder = false;
+};
+
+// Number of thruster group types the host's controls know (THGROUP_MAIN..THGROUP_ATT_BACK).
+constexpr int kGroupTypes = 15;
+
+struct Vessel {
+    std::string name;
+    std::string class_name;
+    Module* module = nullptr;
+    VESSEL* iface = nullptr;  // the module's view of the vessel
+    // The vessel's callbacks; every vessel of this host is a VESSEL3.
+    VESSEL3* clbk() const { return static_cast<VESSEL3*>(iface); }
+    int flight_model = 1;
+
+    ClassCaps caps;
+    std::vector<MeshSlot> meshes;
+    std::vector<std::unique_ptr<Tank>> tanks;
+    std::vector<std::unique_ptr<Thruster>> thrusters;
+    std::vector<Exhaust> exhausts;
+    std::vector<std::unique_ptr<ThrusterGroup>> groups;
+    std::vector<Animation> animations;
+    std::vector<std::unique_ptr<AnimationComponent>> components;
+    std::unique_ptr<Visual> visual;
+
+    // Motion state: global position and velocity [m, m/s], attitude R maps the
+    // vessel frame to the global one, angular velocity in the vessel frame [rad/s].
+    VECTOR3 pos{0, 0, 0}, vel{0, 0, 0};
+    Mat3 R = Mat3::identity();
+    VECTOR3 angvel{0, 0, 0};
+    std::string status = "Orbiting Sun";
+    std::array<double, kGroupTypes> group_level{};  // the host's control levels
+
+    ThrusterGroup* group_of_type(THGROUP_TYPE type) const;
+    int thruster_index(const Thruster* th) const;
+    double mass() const;
+};
+
+class OAPIFUNC World {
+public:
+    static World& get();
+
+    // Forgets every vessel and mesh and the step length; keeps the call log setting.
+    void reset();
+
+    CallLog log;
+    double simstep = 0.0;
+    double simt = 0.0;
+    double mjd = 60000.0;
+    bool base_draw_hud_result = true;
+    std::string root = ".";  // host root folder: Meshes/, Modules/, Config/
+    std::vector<HINSTANCE> init_lib_calls;  // every InitLib, whether logged or not
+    std::vector<std::string> warnings;
+
+    // Creates a vessel through the module's ovcInit; null if the module made none.
+    Vessel* create_vessel(Module& module, const std::string& name, const std::string& class_name,
+                          int flight_model = 1);
+    // Destroys its visual, hands it to the module's ovcExit, then forgets it.
+    void destroy_vessel(Vessel* v);
+    const std::vector<std::unique_ptr<Vessel>>& vessels() const { return vessels_; }
+    Vessel* find(const std::string& name) const;
+    static Vessel* from_handle(OBJHANDLE h) { return static_cast<Vessel*>(h); }
+
+    // The visual of the vessel, made (and announced to the vessel) on first request.
+    Visual* ensure_visual(Vessel& v);
+    void destroy_visual(Vessel& v);
+
+    // Shared mesh store.
+    MESHHANDLE register_mesh(Mesh mesh);
+    MESHHANDLE load_mesh_global(const std::string& name);
+    static Mesh* mesh_of(MESHHANDLE h) { return static_cast<Mesh*>(h); }
+
+    void warn(const std::string& message);
+
+private:
+    World() = default;
+    std::vector<std::unique_ptr<Vessel>> vessels_;
+    std::map<std::string, std::unique_ptr<Mesh>> meshes_;
+};
+
+// Module-level callers of the log: only when enabled is anything built.
+inline bool logging() { return World::get().log.enabled(); }
+
+}  // namespace sim
