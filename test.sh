@@ -20,4 +20,4 @@ run_suite() {
 
 for preset in default asan; do run_suite "$preset"; done
 
-(IFS=,; echo "test.sh: all suites passed (tests per suite:${summary[*]
+echo "test.sh: all suites passed ($(IFS=,; echo "${summary[*]}" | sed 's/,/, /g'))"
