@@ -36,6 +36,7 @@ static_assert(sizeof(kInitialState) / sizeof(kInitialState[0]) == kAnimCount, "s
 // The Magnet assembly deploys in four stages about one pivot; the stages share
 // one group list and have no parent.
 inline constexpr UINT kMagnetGroups[] = {16, 100, 2};
+inline constexpr UINT kMagnetGroupCount = sizeof(kMagnetGroups) / sizeof(kMagnetGroups[0]);
 inline constexpr VECTOR3 kMagnetPivot{0.53, 0.9311423, 1.62119};
 
 struct MagnetStage {
@@ -50,7 +51,8 @@ inline constexpr MagnetStage kMagnetStages[] = {
     {0.75, 0.9, {0, 1, 0}, 185},
     {0.9, 1.0, {0, 0, 1}, -15},
 };
-static_assert(sizeof(kMagnetStages) / sizeof(kMagnetStages[0]) == 4, "four Magnet stages");
+inline constexpr std::size_t kMagnetStageCount = sizeof(kMagnetStages) / sizeof(kMagnetStages[0]);
+static_assert(kMagnetStageCount == 4, "four Magnet stages");
 
 // A rotation of up to five mesh groups over the state range 0 to 1.
 struct RotationPart {
@@ -133,7 +135,7 @@ static_assert(kWings[1].parts[kBoomAfterPart].component + kHfHalves * kHfElement
               "the +x boom lies between the outer VHF element and segment 5");
 
 inline constexpr std::size_t kComponentCount =
-    sizeof(kMagnetStages) / sizeof(kMagnetStages[0]) + 1 + kWingCount * (7 + kHfHalves * kHfElementCount);
+    kMagnetStageCount + 1 + kWingCount * (7 + kHfHalves * kHfElementCount);
 static_assert(kComponentCount == 107, "107 animation components");
 static_assert(kWings[1].parts[6].component == int(kComponentCount), "the +x segment 5 is added last");
 

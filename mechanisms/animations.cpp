@@ -18,7 +18,7 @@ struct SharedRecord {
 };
 
 // The host keeps pointers to these for as long as the module is loaded.
-SharedRecord<MGROUP_ROTATE> g_magnet[sizeof(kMagnetStages) / sizeof(kMagnetStages[0])];
+SharedRecord<MGROUP_ROTATE> g_magnet[kMagnetStageCount];
 SharedRecord<MGROUP_ROTATE> g_wing[kWingCount][6];  // parts 1..6 of each wing
 SharedRecord<MGROUP_TRANSLATE> g_hf[kWingCount][kHfHalves][kHfElementCount];
 static_assert(sizeof(g_magnet) / sizeof(g_magnet[0]) + sizeof(g_wing) / sizeof(g_wing[0][0]) +
@@ -53,6 +53,20 @@ constexpr std::unique_ptr<MGROUP_ROTATE> Vantrel::*kWingRootRecords[] = {&Vantre
                                                                        &Vantrel::rot_wing_plus_x};
 static_assert(sizeof(kWingRootRecords) / sizeof(kWingRootRecords[0]) == kWingCount, "one root record per wing");
 
+// The HF boom of one wing: the +z half, then the -z half, each from k = 1 outward.
+void AddHfBoom(const Vantrel& v, std::size_t wing, ANIMATIONCOMPONENT_HANDLE segment4) {
+    for (std::size_t half = 0; half < kHfHalves; ++half) {
+        const double sign = half == 0 ? 1.0 : -1.0;
+        for (std::size_t k = 0; k < kHfElementCount; ++k) {
+            const HfElement& e = kHfElements[k];
+            MGROUP_TRANSLATE& record = Filled(g_hf[wing][half][k], [&] {
+                return MGROUP_TRANSLATE(kMeshIndex, &e.group[wing][half], 1, VECTOR3{0, 0, sign * e.distance});
+            });
+            v.AddAnimationComponent(v.anim_hf, 0.0, 1.0, &record, segment4);
+        }
+    }
+}
+
 }  // namespace
 
 void Vantrel::DefineAnimations() {
@@ -64,10 +78,10 @@ void Vantrel::DefineAnimations() {
     };
 
     anim_magnet = CreateAnimation(kInitialState[kAnimMagnet]);
-    for (std::size_t i = 0; i < sizeof(kMagnetStages) / sizeof(kMagnetStages[0]); ++i) {
+    for (std::size_t i = 0; i < kMagnetStageCount; ++i) {
         const MagnetStage& s = kMagnetStages[i];
         MGROUP_ROTATE& record = Filled(g_magnet[i], [&] {
-            return MGROUP_ROTATE(kMeshIndex, kMagnetGroups, 3, kMagnetPivot, s.axis, Radians(s.angle_deg));
+            return MGROUP_ROTATE(kMeshIndex, kMagnetGroups, kMagnetGroupCount, kMagnetPivot, s.axis, Radians(s.angle_deg));
         });
         handle[i + 1] = AddAnimationComponent(anim_magnet, s.state0, s.state1, &record, nullptr);
     }
@@ -84,21 +98,8 @@ void Vantrel::DefineAnimations() {
         add(wing.parts[0], *(this->*kWingRootRecords[w]));
         for (std::size_t i = 1; i < 7; ++i) {
             const RotationPart& part = wing.parts[i];
-            if (i == kBoomAfterPart + 1) {
-                // The HF boom: the +z half, then the -z half, each from k = 1 outward.
-                for (std::size_t half = 0; half < kHfHalves; ++half) {
-                    const double sign = half == 0 ? 1.0 : -1.0;
-                    for (std::size_t k = 0; k < kHfElementCount; ++k) {
-                        const HfElement& e = kHfElements[k];
-                        MGROUP_TRANSLATE& record = Filled(g_hf[w][half][k], [&] {
-                            return MGROUP_TRANSLATE(kMeshIndex, &e.group[w][half], 1,
-                                                    VECTOR3{0, 0, sign * e.distance});
-                        });
-                        AddAnimationComponent(anim_hf, 0.0, 1.0, &record, handle[wing.boom_parent]);
-                    }
-                }
-            }
             add(part, Filled(g_wing[w][i - 1], [&] { return RotationOf(part); }));
+            if (i == kBoomAfterPart) AddHfBoom(*this, w, handle[wing.boom_parent]);
         }
     }
 }
