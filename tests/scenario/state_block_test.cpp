@@ -150,26 +150,26 @@ TEST_F(StateBlock, EveryLineReappliesTheAnimationsAndTheEngineSelection) {
     v.anim_magnet = 10, v.anim_panel1 = 11, v.anim_panelext = 12, v.anim_track = 13;
     v.anim_panelend = 14, v.anim_vhf = 15, v.anim_hf = 16;
     log().enable();
-    Load(rec, {"Magnet 3 0.5", "eng_conf 2", "RVEL 0 0 1", "HF 1 0.75"});
+    Load(rec, {"Magnet 3 0.5", "eng_conf 2", "RVEL 0 0 1", "Magnet", "HF 1 0.75"});
     const std::vector<sim::HostCall> anims = log().of("SetAnimation");
-    ASSERT_EQ(anims.size(), 4u * 7u);
+    ASSERT_EQ(anims.size(), 5u * 7u);
     const std::vector<std::vector<double>> last = {{10, 0.5}, {11, 0}, {12, 0}, {13, 0.25},
                                                    {14, 0}, {15, 0}, {16, 0.75}};
-    for (std::size_t i = 0; i < 7; ++i) EXPECT_EQ(anims[21 + i].num, last[i]);
+    for (std::size_t i = 0; i < 7; ++i) EXPECT_EQ(anims[28 + i].num, last[i]);
     EXPECT_EQ(anims[0].num, (std::vector<double>{10, 0.5})) << "after its own line";
     // One rebuild per line, for the code in force after that line.
     const std::vector<sim::HostCall> groups = log().of("CreateThrusterGroup");
-    ASSERT_EQ(groups.size(), 4u);
-    const double engines[] = {4, 2, 2, 2};
-    for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(groups[i].num[0], engines[i]) << "line " << i;
-    EXPECT_EQ(log().count("ParseScenarioLineEx"), 4u);
+    ASSERT_EQ(groups.size(), 5u);
+    const double engines[] = {4, 2, 2, 2, 2};
+    for (std::size_t i = 0; i < 5; ++i) EXPECT_EQ(groups[i].num[0], engines[i]) << "line " << i;
+    EXPECT_EQ(log().count("ParseScenarioLineEx"), 5u);  // the host's line and the bare key too
     // Per line: the host parses it, then the animations, then the group.
     std::vector<std::string> order;
     for (const sim::HostCall& c : log().calls())
         if (c.op == "ParseScenarioLineEx" || c.op == "CreateThrusterGroup" ||
             (c.op == "SetAnimation" && c.num[0] == 10))
             order.push_back(c.op);
-    EXPECT_EQ(order.size(), 12u);
+    EXPECT_EQ(order.size(), 15u);
     for (std::size_t i = 0; i + 2 < order.size(); i += 3) {
         EXPECT_EQ(order[i], "ParseScenarioLineEx");
         EXPECT_EQ(order[i + 1], "SetAnimation");
