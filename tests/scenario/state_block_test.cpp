@@ -7,6 +7,7 @@
 #include <locale>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "sim/scenario_block.h"
@@ -104,6 +105,14 @@ TEST_F(StateBlock, SaveThenLoadRestoresEveryMemberToFourPlaces) {
     Load(b, written);
     const Saved expected{3, 0.1235, 2, 1.0, 0, 0.3333, 2, 0.7, 2, -0.5, 7, 12.25, 0, 1.0, -3, 0.5, 2};
     EXPECT_EQ(Read(Of(b)), expected);
+    const Vantrel& v = Of(b);
+    const std::pair<UINT, double> shown[] = {{v.anim_magnet, 0.1235},  {v.anim_panel1, 1.0},   {v.anim_panelext, -0.5},
+                                             {v.anim_track, 0.7},      {v.anim_panelend, 12.25}, {v.anim_vhf, 1.0},
+                                             {v.anim_hf, 0.5}};
+    for (const auto& [anim, state] : shown) {
+        ASSERT_LT(anim, b->animations.size());
+        EXPECT_EQ(b->animations[anim].state, state) << "animation " << anim;
+    }
     EXPECT_DOUBLE_EQ(b->angvel.x, 0.01) << "the host's lines reach the host";
     EXPECT_EQ(Save(b), written) << "a reloaded block saves to the same text";
 }
