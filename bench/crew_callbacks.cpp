@@ -164,7 +164,9 @@ public:
         for (const sim::SketchCall& c : surface) {
             if (c.kind == sim::SketchCall::Color) continue;
             if (count_ == lines_.size()) break;
-            lines_[count_++] = {c.color, c.x, c.y, c.text};
+            texts_[count_] = c.text;
+            lines_[count_] = {c.color, c.x, c.y, texts_[count_].c_str(), static_cast<int>(texts_[count_].size())};
+            ++count_;
         }
     }
     using VESSEL3::clbkDrawHUD;
@@ -173,7 +175,7 @@ public:
         for (std::size_t i = 0; i < count_; ++i) {
             const Line& l = lines_[i];
             skp->SetTextColor(l.color);
-            skp->Text(l.x, l.y, l.text.data(), static_cast<int>(l.text.size()));
+            skp->Text(l.x, l.y, l.text, l.len);
         }
         return true;
     }
@@ -182,9 +184,11 @@ private:
     struct Line {
         DWORD color;
         int x, y;
-        std::string text;
+        const char* text;
+        int len;
     };
     std::array<Line, 5> lines_{};
+    std::array<std::string, 5> texts_;
     std::size_t count_ = 0;
 };
 

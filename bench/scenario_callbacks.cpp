@@ -114,11 +114,20 @@ private:
     THGROUP_HANDLE group_ = nullptr;
 };
 
+// The host reads every line of the block without complaint.
+bool ReadsCleanly(benchmark::State& state, const Load& load) {
+    if (load.status.errors.empty()) return true;
+    state.SkipWithError(("the host reports " + load.status.errors.front()).c_str());
+    return false;
+}
+
 void LoadVesselLoop(benchmark::State& state, std::size_t lines) {
     FreshWorld();
     Load load(lines == 0 ? SavedBlock() : LongBlock(lines));
     sim::Vessel* rec = NewVessel();
     VESSEL3* cb = Opaque(rec->clbk());
+    load.Run(cb);
+    if (!ReadsCleanly(state, load)) return;
     for (auto _ : state) load.Run(cb);
     state.counters["lines"] = static_cast<double>(load.block.lines.size());
 }
@@ -134,7 +143,7 @@ void LoadFloorLoop(benchmark::State& state, std::size_t lines) {
     LoadFloor floor(rec, vessel);
     const HandlePairs seeds = {{group_before, floor.group()}};
     const auto ours = Record([&] { load.Run(&floor); });
-    if (!FloorMatches(state, CallsDiffer(vessel, ours, seeds))) return;
+    if (!FloorMatches(state, CallsDiffer(vessel, ours, seeds)) || !ReadsCleanly(state, load)) return;
     floor.DelThrusterGroup(v.thg_main, false);  // the floor's group alone, as the vessel's alone
     v.thg_main = nullptr;
     VESSEL3* cb = Opaque(&floor);

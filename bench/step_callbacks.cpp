@@ -155,10 +155,12 @@ struct WheelKeys {
     }
 };
 
+const VECTOR3 kWheelStart{0.05, -0.03, 0.02};  // [rad/s]
+
 sim::Vessel* WheelVessel() {
     FreshWorld(kDt);
     sim::Vessel* rec = NewVessel();
-    rec->angvel = {0.05, -0.03, 0.02};
+    rec->angvel = kWheelStart;
     return rec;
 }
 
@@ -173,6 +175,7 @@ void DirectKeyFloor(benchmark::State& state) {
     sim::Vessel* rec = WheelVessel();
     WheelKeys keys;
     const auto calls = Record([&] { rec->clbk()->clbkConsumeDirectKey(keys.state); });
+    rec->angvel = kWheelStart;  // the floor reads what the vessel read
     RateFloor floor(rec, calls);
     if (!FloorMatches(state, CallsDiffer(calls, Record([&] { floor.clbkConsumeDirectKey(keys.state); })))) return;
     VESSEL3* cb = Opaque(&floor);
@@ -210,6 +213,7 @@ void PreStepDampingVessel(benchmark::State& state) {
 void PreStepDampingFloor(benchmark::State& state) {
     sim::Vessel* rec = DampingVessel();
     const auto calls = Record([&] { rec->clbk()->clbkPreStep(kSimt, kDt, kMjd); });
+    rec->angvel = kTurning;  // the floor reads what the vessel read
     RateFloor floor(rec, calls);
     if (!FloorMatches(state, CallsDiffer(calls, Record([&] { floor.clbkPreStep(kSimt, kDt, kMjd); })))) return;
     VESSEL3* cb = Opaque(&floor);

@@ -1,5 +1,7 @@
 #include "sim/call_log.h"
 
+#include "sim/log_call.h"
+
 namespace sim {
 
 std::vector<HostCall> CallLog::of(const std::string& op) const {
@@ -14,6 +16,11 @@ std::size_t CallLog::count(const std::string& op) const {
     for (const HostCall& c : calls_)
         if (c.op == op) ++n;
     return n;
+}
+
+void LogCall(const char* op, std::initializer_list<double> num, std::initializer_list<const void*> handles,
+             std::string_view text, const void* result) {
+    World::get().log.add(HostCall{op, num, handles, std::string(text), result});
 }
 
 }  // namespace sim

@@ -1,10 +1,10 @@
 #include "sim/host_state.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <sstream>
 #include <string>
-#include <vector>
+#include <string_view>
 
 #include "sim/number_text.h"
 #include "sim/scenario_block.h"
@@ -14,16 +14,31 @@ namespace {
 
 constexpr double kDeg = 0.017453292519943295;
 
-std::vector<std::string> Tokens(const std::string& text) {
-    std::istringstream in(text);
-    std::vector<std::string> out;
-    for (std::string t; in >> t;) out.push_back(t);
-    return out;
-}
+// The words of a line one after another, split at white space as a stream
+// reads them, without copying the line: it is read once per line of every
+// scenario block.
+class Words {
+public:
+    explicit Words(std::string_view text) : rest_(text) {}
+    bool next(std::string_view& word) {
+        const std::size_t start = rest_.find_first_not_of(kBlanks);
+        if (start == std::string_view::npos) return false;
+        rest_.remove_prefix(start);
+        word = rest_.substr(0, rest_.find_first_of(kBlanks));
+        rest_.remove_prefix(word.size());
+        return true;
+    }
 
-bool ReadVector(const std::vector<std::string>& tok, VECTOR3& out) {
-    if (tok.size() != 4) return false;
-    return ParseDouble(tok[1], out.x) && ParseDouble(tok[2], out.y) && ParseDouble(tok[3], out.z);
+private:
+    static constexpr std::string_view kBlanks = " \t\n\v\f\r";
+    std::string_view rest_;
+};
+
+// Exactly three numbers.
+bool ReadVector(Words& words, VECTOR3& out) {
+    std::string_view x, y, z, extra;
+    if (!words.next(x) || !words.next(y) || !words.next(z) || words.next(extra)) return false;
+    return ParseDouble(x, out.x) && ParseDouble(y, out.y) && ParseDouble(z, out.z);
 }
 
 void Report(void* status, const std::string& message) {
@@ -33,8 +48,15 @@ void Report(void* status, const std::string& message) {
     st->errors.push_back(where + ": " + message);
 }
 
+// Three numbers in their shortest form, built in one buffer.
 std::string Vec(const VECTOR3& v) {
-    return FormatShortest(v.x) + " " + FormatShortest(v.y) + " " + FormatShortest(v.z);
+    char buf[3 * 32];
+    char* p = buf;
+    for (double c : {v.x, v.y, v.z}) {
+        if (p != buf) *p++ = ' ';
+        p = std::to_chars(p, buf + sizeof buf, c).ptr;
+    }
+    return std::string(buf, p);
 }
 
 }  // namespace
@@ -52,13 +74,13 @@ VECTOR3 AnglesFromAttitude(const Mat3& R) {
 
 void ParseHostStateLine(Vessel& v, const char* line, void* status) {
     if (line == nullptr) return;
-    const std::string text(line);
-    const std::vector<std::string> tok = Tokens(text);
-    if (tok.empty()) return;
-    const std::string& key = tok[0];
+    const std::string_view text(line);
+    Words words(text);
+    std::string_view key;
+    if (!words.next(key)) return;
     VECTOR3 vec{};
     if (key == "RPOS" || key == "RVEL" || key == "AROT" || key == "VROT") {
-        if (!ReadVector(tok, vec)) return Report(status, key + " needs three numbers");
+        if (!ReadVector(words, vec)) return Report(status, std::string(key) + " needs three numbers");
         if (key == "RPOS") v.pos = vec;
         else if (key == "RVEL") v.vel = vec;
         else if (key == "AROT") v.R = AttitudeFromAngles(vec * kDeg);
@@ -66,16 +88,16 @@ void ParseHostStateLine(Vessel& v, const char* line, void* status) {
     } else if (key == "STATUS") {
         std::size_t at = text.find("STATUS") + 6;
         std::size_t start = text.find_first_not_of(" \t", at);
-        v.status = start == std::string::npos ? std::string() : text.substr(start);
+        v.status = start == std::string_view::npos ? std::string() : std::string(text.substr(start));
     } else if (key == "PRPLEVEL") {
-        for (std::size_t i = 1; i < tok.size(); ++i) {
-            std::size_t colon = tok[i].find(':');
+        for (std::string_view entry; words.next(entry);) {
+            std::size_t colon = entry.find(':');
             int index = 0;
             double level = 0;
-            if (colon == std::string::npos || !ParseInt(std::string_view(tok[i]).substr(0, colon), index) ||
-                !ParseDouble(std::string_view(tok[i]).substr(colon + 1), level) || index < 0 ||
-                level < 0 || level > 1)
-                return Report(status, "PRPLEVEL entry \"" + tok[i] + "\" is not INDEX:LEVEL with LEVEL in 0..1");
+            if (colon == std::string_view::npos || !ParseInt(entry.substr(0, colon), index) ||
+                !ParseDouble(entry.substr(colon + 1), level) || index < 0 || level < 0 || level > 1)
+                return Report(status,
+                              "PRPLEVEL entry \"" + std::string(entry) + "\" is not INDEX:LEVEL with LEVEL in 0..1");
             if (static_cast<std::size_t>(index) >= v.tanks.size())
                 return Report(status, "PRPLEVEL names tank " + std::to_string(index) + ", which the vessel lacks");
             v.tanks[index]->mass = level * v.tanks[index]->max_mass;

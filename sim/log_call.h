@@ -2,15 +2,15 @@
 #pragma once
 
 #include <initializer_list>
-#include <string>
+#include <string_view>
 
 #include "sim/world.h"
 
 namespace sim {
 
-inline void LogCall(const char* op, std::initializer_list<double> num, std::initializer_list<const void*> handles = {},
-                    const std::string& text = std::string(), const void* result = nullptr) {
-    World::get().log.add(HostCall{op, num, handles, text, result});
-}
+// Out of line and taking no owning text, so that an operation pays nothing
+// for the log while it is off.
+OAPIFUNC void LogCall(const char* op, std::initializer_list<double> num, std::initializer_list<const void*> handles = {},
+                      std::string_view text = {}, const void* result = nullptr);
 
 }  // namespace sim

@@ -1,6 +1,7 @@
 #include "sim/scenario_block.h"
 
 #include <cstring>
+#include <string_view>
 
 #include "host/oapi.h"
 #include "sim/log_call.h"
@@ -19,7 +20,11 @@ int ScenarioBlock::current_line_number() const {
 }
 
 void WriteScenarioLine(FILEHANDLE scn, const char* item, const char* value) {
-    ScenarioBlock::from_handle(scn)->written.push_back(std::string("  ") + item + " " + value);
+    const std::size_t item_len = std::strlen(item), value_len = std::strlen(value);
+    std::string line;
+    line.reserve(3 + item_len + value_len);
+    line.append("  ").append(item, item_len).append(" ").append(value, value_len);
+    ScenarioBlock::from_handle(scn)->written.push_back(std::move(line));
 }
 
 }  // namespace sim
@@ -28,10 +33,10 @@ bool oapiReadScenario_nextline(FILEHANDLE scn, char*& line) {
     sim::ScenarioBlock& b = *sim::ScenarioBlock::from_handle(scn);
     bool more = false;
     if (b.next < b.lines.size()) {
-        const std::string& raw = b.lines[b.next];
+        const std::string_view raw = b.lines[b.next];
         std::size_t start = raw.find_first_not_of(" \t");
-        std::string text = start == std::string::npos ? std::string() : raw.substr(start);
-        if (text.rfind("END", 0) != 0 || (text.size() > 3 && text[3] != ' ' && text[3] != '\t' && text[3] != '\r')) {
+        const std::string_view text = start == std::string_view::npos ? std::string_view() : raw.substr(start);
+        if (text.substr(0, 3) != "END" || (text.size() > 3 && text[3] != ' ' && text[3] != '\t' && text[3] != '\r')) {
             ++b.next;
             b.current.assign(text.begin(), text.end());
             b.current.push_back('\0');

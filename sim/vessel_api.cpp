@@ -12,6 +12,14 @@ using sim::LogCall;
 
 namespace {
 sim::Vessel& Rec(OBJHANDLE h) { return *sim::World::from_handle(h); }
+
+// Kept apart from SetAnimation, which runs several times a step: a refused
+// state is rare and its message is costly to build.
+[[gnu::noinline]] bool RefuseState(UINT anim) {
+    sim::World::get().warn("SetAnimation: state of animation " + std::to_string(anim) +
+                           " is not a finite number; kept at the previous state");
+    return false;
+}
 }  // namespace
 
 VESSEL::VESSEL(OBJHANDLE hVessel, int /*fmodel*/) : hVessel_(hVessel) {}
@@ -146,6 +154,7 @@ THGROUP_HANDLE VESSEL::CreateThrusterGroup(THRUSTER_HANDLE* th, int nthruster, T
     sim::Vessel& v = Rec(hVessel_);
     auto group = std::make_unique<sim::ThrusterGroup>();
     group->type = thgt;
+    if (nthruster > 0) group->members.reserve(static_cast<std::size_t>(nthruster));  // rebuilt on every selection
     for (int i = 0; i < nthruster; ++i) group->members.push_back(static_cast<sim::Thruster*>(th[i]));
     THGROUP_HANDLE h = group.get();
     v.groups.push_back(std::move(group));
@@ -199,11 +208,7 @@ bool VESSEL::SetAnimation(UINT anim, double state) const {
     if (logging()) LogCall("SetAnimation", {double(anim), state});
     sim::Vessel& v = Rec(hVessel_);
     if (anim >= v.animations.size()) return false;
-    if (!std::isfinite(state)) {
-        sim::World::get().warn("SetAnimation: state of animation " + std::to_string(anim) +
-                               " is not a finite number; kept at the previous state");
-        return false;
-    }
+    if (!std::isfinite(state)) return RefuseState(anim);
     v.animations[anim].state = state;
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 
 #include "sim/mesh_file.h"
 #include "sim/module_loader.h"
@@ -59,8 +60,10 @@ Vessel* World::create_vessel(Module& module, const std::string& name, const std:
 }
 
 void World::destroy_vessel(Vessel* v) {
-    auto it = std::find_if(vessels_.begin(), vessels_.end(), [v](const auto& p) { return p.get() == v; });
-    if (it == vessels_.end()) return;
+    // Searched from the newest: a reset destroys the vessels newest first.
+    auto rit = std::find_if(vessels_.rbegin(), vessels_.rend(), [v](const auto& p) { return p.get() == v; });
+    if (rit == vessels_.rend()) return;
+    auto it = std::prev(rit.base());
     destroy_visual(*v);
     // From here on the host no longer evaluates the vessel's animations: the
     // module may free the transforms they refer to.
