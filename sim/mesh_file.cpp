@@ -22,7 +22,8 @@ public:
             words = SplitWords(lines_[at_++]);
             if (!words.empty()) return true;
         }
-        return fail(std::string("unexpected end of file: expected ") + expected, static_cast<int>(lines_.size()));
+        return fail(std::string("unexpected end of file: expected ") + expected,
+                    lines_.empty() ? 1 : static_cast<int>(lines_.size()));
     }
     bool at_end() {
         while (at_ < lines_.size() && SplitWords(lines_[at_]).empty()) ++at_;

@@ -44,6 +44,12 @@ Box Span(double x0, double x1, double y0, double y1, double z0, double z1) {
     return {{std::min(x0, x1), std::min(y0, y1), std::min(z0, z1)}, {std::max(x0, x1), std::max(y0, y1), std::max(z0, z1)}};
 }
 
+std::string Num(double x) {
+    char buf[32];
+    auto r = std::to_chars(buf, buf + sizeof buf, x + 0.0);  // + 0: no "-0"
+    return std::string(buf, r.ptr);
+}
+
 std::string Int(long long n) {
     char buf[24];
     auto r = std::to_chars(buf, buf + sizeof buf, n);
@@ -241,7 +247,7 @@ void AddStaticParts(std::vector<Part>& parts) {
                                      p.y + inward * 0.07, kPodZ - 0.065, kPodZ + 0.065),
                            kEngine});
         for (double x : {p.x0, p.x1})
-            statics.push_back({pod + " nozzle", Span(x - 0.03, x + 0.03, p.y, p.y + inward * 0.04, kPodZ - 0.03, kPodZ + 0.03),
+            statics.push_back({pod + " nozzle at x " + Num(x), Span(x - 0.03, x + 0.03, p.y, p.y + inward * 0.04, kPodZ - 0.03, kPodZ + 0.03),
                                kEngine});
     }
     // Into the groups no animation moves, in index order.
@@ -260,12 +266,6 @@ void AddStaticParts(std::vector<Part>& parts) {
 }
 
 // ---- Output ---------------------------------------------------------------
-
-std::string Num(double x) {
-    char buf[32];
-    auto r = std::to_chars(buf, buf + sizeof buf, x + 0.0);
-    return std::string(buf, r.ptr);
-}
 
 void WriteBox(std::string& out, const Box& b) {
     for (int i = 0; i < 8; ++i) {
