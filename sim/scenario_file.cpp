@@ -106,7 +106,9 @@ struct Reader {
                 out.description.emplace_back(raw);
                 return true;
             case Section::Ship:
-                if (!words.empty() && words[0] == "END" && words.size() == 1) return close(words, number);
+                // A line that begins with the word END always ends the block, as
+                // the host's line reader sees it.
+                if (!words.empty() && words[0] == "END") return close(words, number);
                 if (words.empty()) return true;
                 if (words[0] == "END_SHIPS")
                     return fail(number, "ship \"" + out.ships.back().name + "\" has no END line");

@@ -39,9 +39,12 @@ struct Part {
 // Half extent of hinge rods and thin plates [m].
 constexpr double kThin = 0.02;
 
-Box Around(Vec c, Vec half) { return {{c.x - half.x, c.y - half.y, c.z - half.z}, {c.x + half.x, c.y + half.y, c.z + half.z}}; }
+Box Around(Vec c, Vec half) {
+    return {{c.x - half.x, c.y - half.y, c.z - half.z}, {c.x + half.x, c.y + half.y, c.z + half.z}};
+}
 Box Span(double x0, double x1, double y0, double y1, double z0, double z1) {
-    return {{std::min(x0, x1), std::min(y0, y1), std::min(z0, z1)}, {std::max(x0, x1), std::max(y0, y1), std::max(z0, z1)}};
+    return {{std::min(x0, x1), std::min(y0, y1), std::min(z0, z1)},
+            {std::max(x0, x1), std::max(y0, y1), std::max(z0, z1)}};
 }
 
 std::string Num(double x) {
@@ -126,6 +129,7 @@ void AddWing(const WingData& w, std::vector<Part>& parts) {
         const double outer_x = s < 4 ? w.segments[s + 1].hinge_x : w.sign * kWingTipX;
         const double outer_z = s < 4 ? w.segments[s + 1].hinge_z : seg.hinge_z;
         const std::string name = wing + " segment " + Int(s + 1) + " ";
+        const double z_lo = std::min(seg.hinge_z, outer_z), z_hi = std::max(seg.hinge_z, outer_z);
         for (int g = 0; g < seg.ngroups; ++g) {
             Box box{};
             Material material = kSolar;
@@ -135,13 +139,12 @@ void AddWing(const WingData& w, std::vector<Part>& parts) {
                     material = kBus;
                     break;
                 case 1:  // the panel frame from this hinge to the next
-                    box = Span(seg.hinge_x, outer_x, -kPanelHalfHeight, kPanelHalfHeight, std::min(seg.hinge_z, outer_z) - kThin,
-                               std::max(seg.hinge_z, outer_z) + kThin);
+                    box = Span(seg.hinge_x, outer_x, -kPanelHalfHeight, kPanelHalfHeight, z_lo - kThin, z_hi + kThin);
                     material = kBus;
                     break;
                 case 2:  // the cells, inset in the frame
                     box = Span(seg.hinge_x + w.sign * 0.05, outer_x - w.sign * 0.05, -kPanelHalfHeight + 0.05,
-                               kPanelHalfHeight - 0.05, std::min(seg.hinge_z, outer_z), std::max(seg.hinge_z, outer_z) + 0.01);
+                               kPanelHalfHeight - 0.05, z_lo, z_hi + 0.01);
                     break;
                 default: {  // the HF boom mounts, one along +z and one along -z
                     const double dir = g == 3 ? 1 : -1;
@@ -172,9 +175,9 @@ void AddWing(const WingData& w, std::vector<Part>& parts) {
         for (int k = 0; k < 22; ++k) {
             const double r = 0.05 - 0.0015 * k;
             const double tip = base + dir * kHfTravel[k];
+            const double x = w.sign * kBoomX;
             parts[groups[k]] = {wing + " HF boom " + (half == 0 ? "+z" : "-z") + " element " + Int(k + 1),
-                                Span(w.sign * kBoomX - r, w.sign * kBoomX + r, -r, r, tip, tip - dir * kHfElementLength),
-                                kAntenna};
+                                Span(x - r, x + r, -r, r, tip, tip - dir * kHfElementLength), kAntenna};
         }
     }
 }
@@ -234,10 +237,12 @@ void AddStaticParts(std::vector<Part>& parts) {
     for (int c = 0; c < 4; ++c) {
         const double sx = kClusterSigns[c][0], sy = kClusterSigns[c][1];
         const std::string cluster = std::string("engine cluster ") + kQuadrants[c];
-        statics.push_back({cluster + " mount", Around({sx * 0.7687272, sy * 0.7714039, 1.275}, {0.15, 0.15, 0.025}), kEngine});
+        statics.push_back(
+            {cluster + " mount", Around({sx * 0.7687272, sy * 0.7714039, 1.275}, {0.15, 0.15, 0.025}), kEngine});
         for (const Nozzle& n : kClusterNozzles)
             statics.push_back({cluster + " nozzle of engine " + Int(n.engine),
-                               Span(sx * n.x - 0.03, sx * n.x + 0.03, sy * n.y - 0.03, sy * n.y + 0.03, kNozzleExitZ, 1.25),
+                               Span(sx * n.x - 0.03, sx * n.x + 0.03, sy * n.y - 0.03, sy * n.y + 0.03,
+                                    kNozzleExitZ, 1.25),
                                kEngine});
     }
     for (const Pod& p : kPods) {
@@ -247,7 +252,8 @@ void AddStaticParts(std::vector<Part>& parts) {
                                      p.y + inward * 0.07, kPodZ - 0.065, kPodZ + 0.065),
                            kEngine});
         for (double x : {p.x0, p.x1})
-            statics.push_back({pod + " nozzle at x " + Num(x), Span(x - 0.03, x + 0.03, p.y, p.y + inward * 0.04, kPodZ - 0.03, kPodZ + 0.03),
+            statics.push_back({pod + " nozzle at x " + Num(x),
+                               Span(x - 0.03, x + 0.03, p.y, p.y + inward * 0.04, kPodZ - 0.03, kPodZ + 0.03),
                                kEngine});
     }
     // Into the groups no animation moves, in index order.

@@ -51,7 +51,10 @@ int ReadOptions(int argc, char** argv, Options& o) {
             std::cout << kUsage;
             return -1;
         }
-        std::string* value = arg == "--script" ? &o.script : arg == "--root" ? &o.root : arg == "--save" ? &o.save : nullptr;
+        std::string* value = arg == "--script" ? &o.script
+                             : arg == "--root" ? &o.root
+                             : arg == "--save" ? &o.save
+                                               : nullptr;
         if (value != nullptr) {
             if (i + 1 >= argc) return UsageError(arg + " needs a value");
             *value = argv[++i];

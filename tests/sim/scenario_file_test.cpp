@@ -46,6 +46,7 @@ TEST(ScenarioText, MalformedLinesAreReportedWithFileAndLine) {
         {"BEGIN_SHIPS\nP:../Modules/Vantrel\nEND\nEND_SHIPS\n", "s.scn:2:", "refused"},
         {"BEGIN_SHIPS\nP Vantrel\nEND\nEND_SHIPS\n", "s.scn:2:", "NAME:CLASS"},
         {"BEGIN_SHIPS\nP:Vantrel\n  STATUS Landed\nEND_SHIPS\n", "s.scn:4:", "no END line"},
+        {"BEGIN_SHIPS\nP:Vantrel\nEND of P\nEND_SHIPS\n", "s.scn:3:", "unexpected text after END"},
         {ships + "P:Vantrel\nEND\nEND_SHIPS\n", "s.scn:4:", "second ship named \"P\""},
         {ships + "END_SHIPS\nBEGIN_FOCUS\n  Ship Q\nEND_FOCUS\n", "s.scn:6:", "names no ship"},
         {ships + "END_SHIPS\nBEGIN_SHIPS\nEND_SHIPS\n", "s.scn:5:", "second BEGIN_SHIPS"},

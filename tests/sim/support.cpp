@@ -44,7 +44,12 @@ Run RunSim(const std::string& args, const std::string& stdin_text) {
     const std::string in = io.write("stdin.txt", stdin_text);
     const std::string command = std::string("\"") + VANTREL_SIM_PATH + "\" " + args + " < \"" + in + "\" > \"" +
                                 io.file("stdout.txt") + "\" 2> \"" + io.file("stderr.txt") + "\"";
+#if defined(_WIN32)
+    // cmd /c takes off the outermost quotes of the whole line.
+    int status = std::system(("\"" + command + "\"").c_str());
+#else
     int status = std::system(command.c_str());
+#endif
 #if !defined(_WIN32)
     status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 #endif

@@ -113,8 +113,8 @@ TEST_F(Flight, BadScenariosAndClassNamesAreReportedWithFileAndLine) {
 
 TEST_F(Flight, ASavedScenarioFliesOnAndSavesToTheSameText) {
     const std::string first = dir_.file("first.scn"), second = dir_.file("second.scn");
-    const simtest::Run r = Fly("press 1\nhold shift+numpad6\nthrust yawleft 0.5\nrun 3 0.1\n", simtest::NewVesselScenario(),
-                               "--save \"" + first + "\"");
+    const simtest::Run r = Fly("press 1\nhold shift+numpad6\nthrust yawleft 0.5\nrun 3 0.1\n",
+                               simtest::NewVesselScenario(), "--save \"" + first + "\"");
     ASSERT_EQ(r.status, 0) << r.err;
     const simtest::Run again = RunSim("\"" + first + "\" --script - --save \"" + second + "\"", "");
     ASSERT_EQ(again.status, 0) << again.err;
