@@ -1,6 +1,7 @@
 #include "sim/scenario_file.h"
 
 #include <cmath>
+#include <set>
 
 #include "sim/class_config.h"
 #include "sim/number_text.h"
@@ -12,12 +13,16 @@ namespace {
 enum class Section { None, Desc, Environment, Focus, Ships, Ship };
 
 struct Reader {
+    Reader(const std::string& file_, ScenarioText& out_, std::string& error_)
+        : file(file_), out(out_), error(error_) {}
+
     const std::string& file;
     ScenarioText& out;
     std::string& error;
     Section section = Section::None;
     int section_line = 0;
     bool seen_desc = false, seen_environment = false, seen_focus = false, seen_ships = false;
+    std::set<std::string> names;  // of the ships so far
 
     bool fail(int line, const std::string& message) {
         error = Where(file, line, message);
@@ -84,8 +89,7 @@ struct Reader {
         if (!IsSafeName(class_name))
             return fail(line, "class name \"" + class_name +
                                   "\" refused: only letters, digits, '_' and '-' are allowed");
-        for (const ScenarioShip& s : out.ships)
-            if (s.name == name) return fail(line, "second ship named \"" + name + "\"");
+        if (!names.insert(name).second) return fail(line, "second ship named \"" + name + "\"");
         out.ships.push_back({name, class_name, line, {}, {}});
         section = Section::Ship;
         section_line = line;
@@ -137,9 +141,7 @@ struct Reader {
         if (section != Section::None)
             return fail(last_line, std::string("file ends inside the section begun at line ") +
                                        FormatInt(section_line) + ": " + kClosers[int(section)] + " missing");
-        if (!out.focus.empty()) {
-            for (const ScenarioShip& s : out.ships)
-                if (s.name == out.focus) return true;
+        if (!out.focus.empty() && names.count(out.focus) == 0) {
             return fail(out.focus_line, "the focus names no ship of the scenario: \"" + out.focus + "\"");
         }
         return true;
@@ -151,7 +153,7 @@ struct Reader {
 bool ParseScenario(std::string_view text, const std::string& file, ScenarioText& out, std::string& error) {
     out = ScenarioText{};
     out.file = file;
-    Reader reader{file, out, error};
+    Reader reader(file, out, error);
     const std::vector<std::string_view> lines = SplitLines(text);
     for (std::size_t i = 0; i < lines.size(); ++i)
         if (!reader.line(lines[i], static_cast<int>(i) + 1)) return false;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <set>
 
 #include "sim/file_writer.h"
 #include "sim/log_call.h"
@@ -174,8 +175,10 @@ bool World::load_scenario(const ScenarioText& scenario, std::string& error) {
     mjd0 = mjd = scenario.mjd;
     simt = 0.0;
     description = scenario.description;
+    std::set<std::string> names;
+    for (const auto& v : vessels_) names.insert(v->name);
     for (const ScenarioShip& ship : scenario.ships) {
-        if (find(ship.name) != nullptr) {
+        if (!names.insert(ship.name).second) {
             error = Where(scenario.file, ship.line, "a vessel named \"" + ship.name + "\" exists already");
             return false;
         }
