@@ -1,11 +1,18 @@
 // The reference host with many vessels of the class, and one vessel flown
-// headless for a simulated hour.
+// headless for a simulated hour, as vantrel-sim flies it.
 #include <malloc.h>
+
+#include <cmath>
+#include <cstdio>
+#include <sstream>
 
 #include "bench/harness.h"
 #include "bench/registry.h"
-#include "host/keys.h"
-#include "module/codes.h"
+#include "sim/number_text.h"
+#include "sim/scenario_file.h"
+#include "sim/script.h"
+#include "sim/script_runner.h"
+#include "sim/text_lines.h"
 
 namespace bench {
 namespace {
@@ -17,39 +24,74 @@ constexpr double kDt = 0.02;  // 50 Hz [s]
 // vessels are made at once (a single vessel mostly reuses such chunks).
 double HeapInUse() { return static_cast<double>(mallinfo2().uordblks); }
 
-// One step of the world, in the host's order: the focus vessel's keys, every
-// pre-step, the motion, every post-step.
-void StepWorld(sim::World& w, char* keystate) {
-    w.simstep = kDt;
-    const auto& vessels = w.vessels();
-    if (!vessels.empty()) vessels.front()->clbk()->clbkConsumeDirectKey(keystate);
-    for (const auto& v : vessels) v->clbk()->clbkPreStep(w.simt, kDt, w.mjd);
-    for (const auto& v : vessels) v->pos = v->pos + v->vel * kDt;
-    w.simt += kDt;
-    w.mjd += kDt / 86400.0;
-    for (const auto& v : vessels) v->clbk()->clbkPostStep(w.simt, kDt, w.mjd);
+// The host as vantrel-sim starts it: the add-on tree of the build, the class's
+// module opened and the one shared mesh loaded.
+bool HostWithRoot(benchmark::State& state) {
+    sim::World& w = sim::World::get();
+    w.reset();
+    w.log.enable(false);
+    w.root = VANTREL_ROOT_DIR;
+    std::string error;
+    if (w.module_for_class("Vantrel", error) == nullptr) {
+        state.SkipWithError(error.c_str());
+        return false;
+    }
+    if (w.load_mesh_global("Vantrel4") == nullptr) {
+        state.SkipWithError("the stand-in mesh Vantrel4 is not in the build's root folder");
+        return false;
+    }
+    return true;
 }
 
-// A vessel on its way: arrays out and following the sun.
-sim::Vessel* TrackingVessel(std::size_t i) {
-    sim::Vessel* rec = NewVessel("Probe-" + std::to_string(i));
-    PlaceInOrbit(rec, 0.001 * static_cast<double>(i));
-    Vantrel& v = Of(rec);
-    v.solar_status = SOLAR_READY;
-    v.track_mode = TRACK_SUN;
-    return rec;
+std::string Scenario(const std::string& name) { return std::string(VANTREL_ROOT_DIR) + "/Scenarios/Vantrel/" + name; }
+
+// n copies of the tracking probe of ArraysTracking.scn, spread round the orbit
+// so that each turns its arrays toward the sun from its own side.
+bool Fleet(std::size_t n, sim::ScenarioText& fleet, std::string& error) {
+    std::string text;
+    const std::string path = Scenario("ArraysTracking.scn");
+    if (!sim::ReadTextFile(path, text, error) || !sim::ParseScenario(text, path, fleet, error)) return false;
+    if (fleet.ships.empty()) {
+        error = path + ": no ship";
+        return false;
+    }
+    const sim::ScenarioShip probe = fleet.ships.front();
+    fleet.ships.clear();
+    fleet.focus.clear();
+    for (std::size_t i = 0; i < n; ++i) {
+        sim::ScenarioShip ship = probe;
+        ship.name = "Probe-" + sim::FormatInt(static_cast<long long>(i));
+        const double phase = 6.283185307179586 * static_cast<double>(i) / static_cast<double>(n);
+        const double r = 1.496e11, v = 29784.48;  // [m, m/s]
+        for (std::string& line : ship.lines) {
+            if (sim::Trim(line).rfind("RPOS", 0) == 0)
+                line = "  RPOS " + sim::FormatShortest(r * std::cos(phase)) + " 0 " + sim::FormatShortest(r * std::sin(phase));
+            else if (sim::Trim(line).rfind("RVEL", 0) == 0)
+                line = "  RVEL " + sim::FormatShortest(-v * std::sin(phase)) + " 0 " + sim::FormatShortest(v * std::cos(phase));
+        }
+        fleet.ships.push_back(std::move(ship));
+    }
+    return true;
 }
 
 void ManyVessels(benchmark::State& state) {
     const auto n = static_cast<std::size_t>(state.range(0));
-    FreshWorld(kDt);
+    if (!HostWithRoot(state)) return;
     sim::World& w = sim::World::get();
-    char keys[256] = {};
+    sim::ScenarioText fleet;
+    std::string error;
+    if (!Fleet(n, fleet, error)) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
     const double before = HeapInUse();
-    for (std::size_t i = 0; i < n; ++i) TrackingVessel(i);
+    if (!w.load_scenario(fleet, error)) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
     const double after = HeapInUse();
-    for (int i = 0; i < 10; ++i) StepWorld(w, keys);  // every vessel past its first steps
-    for (auto _ : state) StepWorld(w, keys);
+    for (int i = 0; i < 10; ++i) w.step(kDt);  // every vessel past its first steps
+    for (auto _ : state) w.step(kDt);
     const double per_vessel = static_cast<double>(n);
     state.counters["vessels"] = per_vessel;
     state.counters["per_vessel_step"] =
@@ -58,30 +100,54 @@ void ManyVessels(benchmark::State& state) {
     w.reset();
 }
 
-// One simulated hour at 50 Hz from a fresh vessel: the solar arrays extended
-// (retracted from the stored pose, then deployed), the Magnet, VHF and HF
-// mechanisms deployed, the arrays tracking for the rest of the hour.
-constexpr int kHourSteps = 180000;
+// A new probe in solar orbit, flown for one simulated hour in 50 Hz steps: its
+// solar arrays extended, its Magnet, VHF and HF mechanisms deployed, a burn of
+// its main engines, a turn on its reaction wheels, damped, and the arrays
+// tracking the sun for the rest of the hour.
+constexpr double kHour = 3600.0;  // [s]
+constexpr char kHourScript[] =
+    "press 1\n"
+    "step 0.02\n"
+    "press 1\n"
+    "press g\n"
+    "press 3\n"
+    "press 4\n"
+    "thrust main 1\n"
+    "run 10\n"
+    "thrust main 0\n"
+    "hold shift+numpad2\n"
+    "run 5\n"
+    "release all\n"
+    "press shift+numpad5\n"
+    "run 3584.98\n";
 
 void HeadlessHour(benchmark::State& state) {
     sim::World& w = sim::World::get();
-    char keys[256] = {};
+    sim::Script script;
+    std::string error;
+    if (!sim::ParseScript(kHourScript, "hour", script, error)) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    long long steps = 0;
+    for (const sim::ScriptCommand& c : script.commands)
+        if (c.op == sim::ScriptOp::Step || c.op == sim::ScriptOp::Run) steps += c.steps;
+    if (std::abs(static_cast<double>(steps) * kDt - kHour) > 1e-6) {
+        state.SkipWithError("the script does not fly one hour in 50 Hz steps");
+        return;
+    }
     for (auto _ : state) {
         state.PauseTiming();
-        FreshWorld(kDt);
-        sim::Vessel* rec = NewVessel();
-        PlaceInOrbit(rec);
-        Vantrel& v = Of(rec);
-        v.magnet_status = v.vhf_status = v.hf_status = MECH_DEPLOYING;
-        v.panelext_status = MECH_RETRACTING;
+        const bool ready = HostWithRoot(state) && w.load_scenario_file(Scenario("SolarOrbit.scn"), error) &&
+                           sim::CheckScript(w, script, error);
+        std::ostringstream out;
         state.ResumeTiming();
-        for (int i = 0; i < kHourSteps; ++i) {
-            StepWorld(w, keys);
-            if (i == 1) v.panelext_status = MECH_DEPLOYING;
+        if (!ready || !sim::RunScript(w, script, out, error)) {
+            state.SkipWithError(error.c_str());
+            break;
         }
     }
-    state.counters["sim_s_per_wall_s"] =
-        benchmark::Counter(kHourSteps * kDt, benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["sim_s_per_wall_s"] = benchmark::Counter(kHour, benchmark::Counter::kIsIterationInvariantRate);
     w.reset();
 }
 
