@@ -12,6 +12,7 @@
 #include "sim/motion.h"
 #include "sim/scenario_block.h"
 #include "sim/scenario_file.h"
+#include "sim/step_prefetch.h"
 #include "sim/text_lines.h"
 
 namespace sim {
@@ -274,11 +275,21 @@ void World::step(double dt) {
         std::array<char, 256> state = keys_held;  // the vessel may write to its copy
         focus_->clbk()->clbkConsumeDirectKey(state.data());
     }
-    for (const auto& v : vessels_) v->clbk()->clbkPreStep(simt, dt, mjd);
-    for (const auto& v : vessels_) Integrate(*v, dt);
+    const std::size_t n = vessels_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        FetchAhead<StepPass::PreStep>(vessels_, i);
+        vessels_[i]->clbk()->clbkPreStep(simt, dt, mjd);
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+        FetchAhead<StepPass::Motion>(vessels_, i);
+        Integrate(*vessels_[i], dt);
+    }
     simt += dt;
     mjd = mjd0 + simt / 86400.0;
-    for (const auto& v : vessels_) v->clbk()->clbkPostStep(simt, dt, mjd);
+    for (std::size_t i = 0; i < n; ++i) {
+        FetchAhead<StepPass::PostStep>(vessels_, i);
+        vessels_[i]->clbk()->clbkPostStep(simt, dt, mjd);
+    }
 }
 
 }  // namespace sim
