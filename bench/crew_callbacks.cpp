@@ -172,21 +172,26 @@ public:
     using VESSEL3::clbkDrawHUD;
     bool clbkDrawHUD(int mode, const HUDPAINTSPEC* hps, oapi::Sketchpad* skp) override {
         VESSEL3::clbkDrawHUD(mode, hps, skp);
-        for (std::size_t i = 0; i < count_; ++i) {
-            const Line& l = lines_[i];
-            skp->SetTextColor(l.color);
-            skp->Text(l.x, l.y, l.text, l.len);
-        }
+        // Written out line by line, as the vessel draws them: no loop of its own.
+        Draw(skp, lines_[0]);
+        Draw(skp, lines_[1]);
+        Draw(skp, lines_[2]);
+        Draw(skp, lines_[3]);
+        Draw(skp, lines_[4]);
         return true;
     }
 
 private:
     struct Line {
-        DWORD color;
-        int x, y;
-        const char* text;
-        int len;
+        DWORD color = 0;
+        int x = 0, y = 0;
+        const char* text = "";
+        int len = 0;
     };
+    static void Draw(oapi::Sketchpad* skp, const Line& l) {
+        skp->SetTextColor(l.color);
+        skp->Text(l.x, l.y, l.text, l.len);
+    }
     std::array<Line, 5> lines_{};
     std::array<std::string, 5> texts_;
     std::size_t count_ = 0;
