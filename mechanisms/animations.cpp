@@ -1,8 +1,105 @@
-// The vessel's mesh animations. (Filled in with the mechanisms.)
+// The vessel's mesh animations: seven animations and their 107 components,
+// registered with the host in a fixed order during construction.
+#include <memory>
+
+#include "mechanisms/animation_tables.h"
 #include "module/vantrel.h"
 
-void Vantrel::DefineAnimations() {}
+namespace {
 
-void Vantrel::clbkVisualCreated(VISHANDLE /*vis*/, int /*refcount*/) {}
+using namespace vantrel;
 
-void Vantrel::clbkVisualDestroyed(VISHANDLE /*vis*/, int /*refcount*/) {}
+// A transform record shared by every vessel of the class: filled on its first
+// use, just before its component is first added, and never changed after.
+template <class Record>
+struct SharedRecord {
+    Record record;
+    bool filled = false;  // one-time guard of this record alone
+};
+
+// The host keeps pointers to these for as long as the module is loaded.
+SharedRecord<MGROUP_ROTATE> g_magnet[kMagnetStageCount];
+SharedRecord<MGROUP_ROTATE> g_wing[kWingCount][6];  // parts 1..6 of each wing
+SharedRecord<MGROUP_TRANSLATE> g_hf[kWingCount][kHfHalves][kHfElementCount];
+static_assert(sizeof(g_magnet) / sizeof(g_magnet[0]) + sizeof(g_wing) / sizeof(g_wing[0][0]) +
+                      sizeof(g_hf) / sizeof(g_hf[0][0][0]) ==
+                  kSharedRecordCount,
+              "every shared record has one slot");
+
+float Radians(double deg) { return static_cast<float>(deg * kRadPerDeg); }
+
+MGROUP_ROTATE RotationOf(const RotationPart& p) {
+    return MGROUP_ROTATE(kMeshIndex, p.groups, p.ngrp, p.ref, p.axis, Radians(p.angle_deg));
+}
+
+template <class Record, class Make>
+Record& Filled(SharedRecord<Record>& shared, Make make) {
+    if (!shared.filled) {
+        shared.record = make();
+        shared.filled = true;
+    }
+    return shared.record;
+}
+
+// Which vessel member holds each animation's identifier.
+constexpr UINT Vantrel::*kAnimMembers[] = {
+    &Vantrel::anim_magnet, &Vantrel::anim_vhf,      &Vantrel::anim_hf,       &Vantrel::anim_panel1,
+    &Vantrel::anim_track,  &Vantrel::anim_panelext, &Vantrel::anim_panelend,
+};
+static_assert(sizeof(kAnimMembers) / sizeof(kAnimMembers[0]) == kAnimCount, "one member per animation");
+
+// The per-vessel root hinge record of each wing.
+constexpr std::unique_ptr<MGROUP_ROTATE> Vantrel::*kWingRootRecords[] = {&Vantrel::rot_wing_minus_x,
+                                                                       &Vantrel::rot_wing_plus_x};
+static_assert(sizeof(kWingRootRecords) / sizeof(kWingRootRecords[0]) == kWingCount, "one root record per wing");
+
+// The HF boom of one wing: the +z half, then the -z half, each from k = 1 outward.
+void AddHfBoom(const Vantrel& v, std::size_t wing, ANIMATIONCOMPONENT_HANDLE segment4) {
+    for (std::size_t half = 0; half < kHfHalves; ++half) {
+        const double sign = half == 0 ? 1.0 : -1.0;
+        for (std::size_t k = 0; k < kHfElementCount; ++k) {
+            const HfElement& e = kHfElements[k];
+            MGROUP_TRANSLATE& record = Filled(g_hf[wing][half][k], [&] {
+                return MGROUP_TRANSLATE(kMeshIndex, &e.group[wing][half], 1, VECTOR3{0, 0, sign * e.distance});
+            });
+            v.AddAnimationComponent(v.anim_hf, 0.0, 1.0, &record, segment4);
+        }
+    }
+}
+
+}  // namespace
+
+void Vantrel::DefineAnimations() {
+    // Handles by component number, for the components named as parents.
+    ANIMATIONCOMPONENT_HANDLE handle[kComponentCount + 1] = {};
+    auto add = [&](const RotationPart& p, MGROUP_TRANSFORM& record) {
+        handle[p.component] = AddAnimationComponent(this->*kAnimMembers[p.anim], 0.0, 1.0, &record,
+                                                    p.parent != 0 ? handle[p.parent] : nullptr);
+    };
+
+    anim_magnet = CreateAnimation(kInitialState[kAnimMagnet]);
+    for (std::size_t i = 0; i < kMagnetStageCount; ++i) {
+        const MagnetStage& s = kMagnetStages[i];
+        MGROUP_ROTATE& record = Filled(g_magnet[i], [&] {
+            return MGROUP_ROTATE(kMeshIndex, kMagnetGroups, kMagnetGroupCount, kMagnetPivot, s.axis, Radians(s.angle_deg));
+        });
+        handle[i + 1] = AddAnimationComponent(anim_magnet, s.state0, s.state1, &record, nullptr);
+    }
+
+    rot_track = std::make_unique<MGROUP_ROTATE>(RotationOf(kTrackRotation));
+    for (std::size_t w = 0; w < kWingCount; ++w)
+        this->*kWingRootRecords[w] = std::make_unique<MGROUP_ROTATE>(RotationOf(kWings[w].parts[0]));
+
+    for (std::size_t a = kAnimVhf; a < kAnimCount; ++a) this->*kAnimMembers[a] = CreateAnimation(kInitialState[a]);
+
+    add(kTrackRotation, *rot_track);
+    for (std::size_t w = 0; w < kWingCount; ++w) {
+        const Wing& wing = kWings[w];
+        add(wing.parts[0], *(this->*kWingRootRecords[w]));
+        for (std::size_t i = 1; i < 7; ++i) {
+            const RotationPart& part = wing.parts[i];
+            add(part, Filled(g_wing[w][i - 1], [&] { return RotationOf(part); }));
+            if (i == kBoomAfterPart) AddHfBoom(*this, w, handle[wing.boom_parent]);
+        }
+    }
+}

@@ -1,6 +1,7 @@
 #include "sim/animation.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace sim {
 
@@ -42,14 +43,23 @@ bool Lists(const MGROUP_TRANSFORM* t, UINT mesh_index, UINT group) {
 
 Affine GroupPose(const Vessel& v, UINT mesh_index, UINT group) {
     Affine pose;
-    const AnimationComponent* first = nullptr;
+    std::vector<const AnimationComponent*> listing;
     for (const auto& c : v.components) {
         if (!Lists(c->trans, mesh_index, group)) continue;
-        if (first == nullptr) first = c.get();
+        listing.push_back(c.get());
         pose = ComponentTransform(v, *c).after(pose);
     }
-    for (const AnimationComponent* p = first ? first->parent : nullptr; p != nullptr; p = p->parent)
-        pose = ComponentTransform(v, *p).after(pose);
+    // Then the ancestors, child first, of every component that lists the group;
+    // an ancestor shared by several of them (or listing the group itself) moves
+    // the group once.
+    std::vector<const AnimationComponent*> applied = listing;
+    for (const AnimationComponent* c : listing) {
+        for (const AnimationComponent* p = c->parent; p != nullptr; p = p->parent) {
+            if (std::find(applied.begin(), applied.end(), p) != applied.end()) continue;
+            applied.push_back(p);
+            pose = ComponentTransform(v, *p).after(pose);
+        }
+    }
     return pose;
 }
 

@@ -15,8 +15,8 @@ OAPIFUNC double ComponentProgress(const AnimationComponent& c, double state);
 OAPIFUNC Affine ComponentTransform(const Vessel& v, const AnimationComponent& c);
 
 // The current transform of a mesh group: the transforms of the components that
-// list it, in the order they were added, then those of each ancestor up the
-// parent chain.
+// list it, in the order they were added, then those of their ancestors up each
+// parent chain, child first; every component moves the group at most once.
 OAPIFUNC Affine GroupPose(const Vessel& v, UINT mesh_index, UINT group);
 
 }  // namespace sim

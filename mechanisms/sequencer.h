@@ -1,0 +1,16 @@
+// Moving the deployable mechanisms, one simulation step at a time.
+#pragma once
+
+namespace vantrel {
+
+// Travel per second of simulated time, the same for every mechanism [1/s].
+inline constexpr double MECH_RATE = 0.05;
+
+// Advances one mechanism (status a MECH_ code, position 0 retracted to 1
+// deployed) by a step of simdt seconds. Returns true when the mechanism is in
+// motion, so that its animation is to be set to the position; at rest (a
+// status below MECH_RETRACTING) nothing changes. The status switches to its
+// end state on the step after the one in which the position reached its limit.
+bool StepMechanism(int& status, double& pos, double simdt);
+
+}  // namespace vantrel

@@ -1,0 +1,10 @@
+// The mesh of the vessel's visual, while the host keeps one.
+#pragma once
+
+#include "host/types.h"
+
+namespace vantrel {
+// The handle recorded when the host last created a visual of a vessel of the
+// class; null before that and after the visual is destroyed.
+MESHHANDLE VisualMesh();
+}  // namespace vantrel
