@@ -1,5 +1,36 @@
+#include "attitude/damping.h"
+
+#include <cmath>
+
+#include "attitude/reaction_wheels.h"
+#include "host/oapi.h"
 #include "module/vantrel.h"
 
-void Vantrel::clbkPreStep(double /*simt*/, double /*simdt*/, double /*mjd*/) {}
+namespace {
 
-void Vantrel::DampRotation() {}
+double TowardZero(double c, double inc) {
+    if (std::fabs(c) < inc) return 0.0;
+    if (c > 0) return c - inc;
+    if (c < 0) return c + inc;
+    return c;
+}
+
+}  // namespace
+
+VECTOR3 DampedRates(VECTOR3 w, double dt) {
+    const double inc = RW_ANG_ACCEL * dt;
+    return {TowardZero(w.x, inc), TowardZero(w.y, inc), TowardZero(w.z, inc)};
+}
+
+void Vantrel::clbkPreStep(double /*simt*/, double /*simdt*/, double /*mjd*/) {
+    if (killrot_active == 1) DampRotation();
+}
+
+void Vantrel::DampRotation() {
+    VECTOR3 w;
+    GetAngularVel(w);
+    w = DampedRates(w, oapiGetSimStep());
+    SetAngularVel(w);
+    // Damping switches itself off once the vessel is at rest.
+    if (w.x == 0 && w.y == 0 && w.z == 0) killrot_active = 0;
+}

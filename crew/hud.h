@@ -1,0 +1,57 @@
+// The vessel's status lines on the head-up display.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "host/types.h"
+
+// Text colours, 0x00BBGGRR.
+constexpr COLORREF HUD_GREEN = 0x66FF66;   // light green: selections and prompts
+constexpr COLORREF HUD_YELLOW = 0x66FFFF;  // light yellow: states in progress
+
+// Where the lines go on a W x H surface [pixels].
+struct HudLayout {
+    int x;         // every line
+    int hint_y;    // reaction-wheel hint and damping marker
+    int solar_y;   // solar-array prompt
+    int track_y;   // tracking word
+    int engine_y;  // engine selection
+};
+
+// Rows scale with the surface height; on surfaces wider than about 1.37 times
+// their height the block moves right and up.
+HudLayout ComputeHudLayout(int W, int H);
+
+// A line drawn when its code has the value given.
+struct HudLine {
+    int code;
+    std::string_view text;
+    COLORREF color;
+};
+
+constexpr std::array<HudLine, 4> kEngineLines{{
+    {0, "4 engines", HUD_GREEN},
+    {1, "3 engines", HUD_GREEN},
+    {2, "2 engines", HUD_GREEN},
+    {3, "1 engine", HUD_GREEN},
+}};
+
+// By solar-array status; the initial status 4 shows no prompt.
+constexpr std::array<HudLine, 3> kSolarPrompts{{
+    {2, "1 = Deploy Solar Panels", HUD_GREEN},
+    {1, "Solar Panels Deploying", HUD_YELLOW},
+    {0, "2 = Solar Panels Tracking/Lock", HUD_GREEN},
+}};
+
+// By tracking mode; off shows nothing.
+constexpr std::array<HudLine, 3> kTrackWords{{
+    {1, "Tracking", HUD_YELLOW},
+    {2, "Locking", HUD_YELLOW},
+    {3, "Locked", HUD_YELLOW},
+}};
+
+constexpr std::string_view kWheelHint = "Shift+NumPad = Reaction Wheel Att.Control";
+// Drawn from the hint's own point: the blanks carry its words past the hint.
+constexpr std::string_view kDampingMarker = "                                          Kill Rot.Active";
+static_assert(kWheelHint.size() == 41 && kDampingMarker.size() == 57);

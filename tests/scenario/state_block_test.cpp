@@ -1,0 +1,258 @@
+// The vessel's block in a scenario file: written, read back, and what reading does.
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cmath>
+#include <limits>
+#include <locale>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "sim/scenario_block.h"
+#include "support/vessel_fixture.h"
+
+namespace {
+
+// Every member of the vessel's own lines.
+struct Saved {
+    int magnet_s;
+    double magnet_p;
+    int panel1_s;
+    double panel1_p;
+    int solar_s;
+    double aux_p;
+    int track_m;
+    double track_p;
+    int panelext_s;
+    double panelext_p;
+    int panelend_s;
+    double panelend_p;
+    int vhf_s;
+    double vhf_p;
+    int hf_s;
+    double hf_p;
+    int eng;
+    auto tie() const {
+        return std::tie(magnet_s, magnet_p, panel1_s, panel1_p, solar_s, aux_p, track_m, track_p, panelext_s,
+                        panelext_p, panelend_s, panelend_p, vhf_s, vhf_p, hf_s, hf_p, eng);
+    }
+    bool operator==(const Saved& o) const { return tie() == o.tie(); }
+};
+
+std::ostream& operator<<(std::ostream& os, const Saved& s) {
+    return os << "Magnet " << s.magnet_s << " " << s.magnet_p << ", PANEL1 " << s.panel1_s << " " << s.panel1_p
+              << ", SOLP " << s.solar_s << " " << s.aux_p << " " << s.track_m << " " << s.track_p << ", PANELEXT "
+              << s.panelext_s << " " << s.panelext_p << ", PANELEND " << s.panelend_s << " " << s.panelend_p
+              << ", VHF " << s.vhf_s << " " << s.vhf_p << ", HF " << s.hf_s << " " << s.hf_p << ", eng_conf "
+              << s.eng;
+}
+
+// A vessel created without a scenario block.
+constexpr Saved kDefaults{0, 0, 1, 0, 4, 0.25, 0, 0.25, 1, 0, 1, 0, 1, 0, 1, 0, 0};
+
+Saved Read(const Vantrel& v) {
+    return {v.magnet_status,   v.magnet_pos,   v.panel1_status,   v.panel1_pos, v.solar_status, v.solar_aux_pos,
+            v.track_mode,      v.track_pos,    v.panelext_status, v.panelext_pos, v.panelend_status,
+            v.panelend_pos,    v.vhf_status,   v.vhf_pos,         v.hf_status,  v.hf_pos,       v.eng_conf};
+}
+
+void Write(Vantrel& v, const Saved& s) {
+    v.magnet_status = s.magnet_s, v.magnet_pos = s.magnet_p, v.panel1_status = s.panel1_s;
+    v.panel1_pos = s.panel1_p, v.solar_status = s.solar_s, v.solar_aux_pos = s.aux_p, v.track_mode = s.track_m;
+    v.track_pos = s.track_p, v.panelext_status = s.panelext_s, v.panelext_pos = s.panelext_p;
+    v.panelend_status = s.panelend_s, v.panelend_pos = s.panelend_p, v.vhf_status = s.vhf_s, v.vhf_pos = s.vhf_p;
+    v.hf_status = s.hf_s, v.hf_pos = s.hf_p, v.eng_conf = s.eng;
+}
+
+class StateBlock : public vt::InProcessVesselTest {
+protected:
+    std::vector<std::string> Save(sim::Vessel* v) {
+        sim::ScenarioBlock block;
+        v->clbk()->clbkSaveState(block.handle());
+        return block.written;
+    }
+    void Load(sim::Vessel* v, std::vector<std::string> lines) {
+        sim::ScenarioBlock block = sim::ScenarioBlock::from_lines(std::move(lines));
+        sim::LoadStatus status{&block, {}};
+        v->clbk()->clbkLoadStateEx(block.handle(), &status);
+    }
+};
+
+const std::vector<std::string> kNewVesselLines = {
+    "  Magnet 0 0.0000",   "  PANEL1 1 0.0000", "  SOLP 4 0.2500 0 0.2500", "  PANELEXT 1 0.0000",
+    "  PANELEND 1 0.0000", "  VHF 1 0.0000",    "  HF 1 0.0000",            "  eng_conf 0 ",
+};
+
+TEST_F(StateBlock, NewVesselWritesItsLinesThenTheHosts) {
+    sim::Vessel* rec = Create();
+    log().enable();
+    const std::vector<std::string> written = Save(rec);
+    ASSERT_GT(written.size(), 8u);
+    EXPECT_EQ(std::vector<std::string>(written.begin(), written.begin() + 8), kNewVesselLines);
+    EXPECT_EQ(written[8].rfind("  STATUS ", 0), 0u) << "the host's lines follow";
+    ASSERT_EQ(log().calls().size(), 9u);
+    EXPECT_EQ(log().calls().back().op, "SaveDefaultState");
+}
+
+TEST_F(StateBlock, SaveThenLoadRestoresEveryMemberToFourPlaces) {
+    sim::Vessel* a = Create("A");
+    Write(Of(a), {3, 0.123456, 2, 0.99996, 0, 0.33333, 2, 0.7, 2, -0.5, 7, 12.25, 0, 1.00004, -3, 0.5, 2});
+    a->angvel = {0.01, 0, 0};
+    const std::vector<std::string> written = Save(a);
+    sim::Vessel* b = Create("B");
+    Load(b, written);
+    const Saved expected{3, 0.1235, 2, 1.0, 0, 0.3333, 2, 0.7, 2, -0.5, 7, 12.25, 0, 1.0, -3, 0.5, 2};
+    EXPECT_EQ(Read(Of(b)), expected);
+    const Vantrel& v = Of(b);
+    const std::pair<UINT, double> shown[] = {{v.anim_magnet, 0.1235},  {v.anim_panel1, 1.0},   {v.anim_panelext, -0.5},
+                                             {v.anim_track, 0.7},      {v.anim_panelend, 12.25}, {v.anim_vhf, 1.0},
+                                             {v.anim_hf, 0.5}};
+    for (const auto& [anim, state] : shown) {
+        ASSERT_LT(anim, b->animations.size());
+        EXPECT_EQ(b->animations[anim].state, state) << "animation " << anim;
+    }
+    EXPECT_DOUBLE_EQ(b->angvel.x, 0.01) << "the host's lines reach the host";
+    EXPECT_EQ(Save(b), written) << "a reloaded block saves to the same text";
+}
+
+TEST_F(StateBlock, LinesSetOnlyTheirOwnMembers) {
+    const struct {
+        const char* line;
+        Saved expected;
+    } cases[] = {
+        {"magnet 3 0.5", {3, 0.5, 1, 0, 4, 0.25, 0, 0.25, 1, 0, 1, 0, 1, 0, 1, 0, 0}},
+        {"MAGNET3\t0.5", {3, 0.5, 1, 0, 4, 0.25, 0, 0.25, 1, 0, 1, 0, 1, 0, 1, 0, 0}},
+        {"PANEL1 2 0.1", {0, 0, 2, 0.1, 4, 0.25, 0, 0.25, 1, 0, 1, 0, 1, 0, 1, 0, 0}},
+        {"PANELEXT 3 0.25", {0, 0, 1, 0, 4, 0.25, 0, 0.25, 3, 0.25, 1, 0, 1, 0, 1, 0, 0}},
+        {"panelend 0 0.5", {0, 0, 1, 0, 4, 0.25, 0, 0.25, 1, 0, 0, 0.5, 1, 0, 1, 0, 0}},
+        {"VHF 1 0.3", {0, 0, 1, 0, 4, 0.25, 0, 0.25, 1, 0, 1, 0, 1, 0.3, 1, 0, 0}},
+        {"HF 0 0.7", {0, 0, 1, 0, 4, 0.25, 0, 0.25, 1, 0, 1, 0, 1, 0, 0, 0.7, 0}},
+        {"SOLP 0 0.3 2 0.6", {0, 0, 1, 0, 0, 0.3, 2, 0.6, 1, 0, 1, 0, 1, 0, 1, 0, 0}},
+        {"SOLP 0", {0, 0, 1, 0, 0, 0.25, 0, 0.25, 1, 0, 1, 0, 1, 0, 1, 0, 0}},
+        {"SOLP 0 0.3 99999999999 0.6", {0, 0, 1, 0, 0, 0.3, 0, 0.25, 1, 0, 1, 0, 1, 0, 1, 0, 0}},
+        {"Magnet 2147483648 0.5", kDefaults},  // too large for the status: nothing read
+        {"eng_conf 2", {0, 0, 1, 0, 4, 0.25, 0, 0.25, 1, 0, 1, 0, 1, 0, 1, 0, 2}},
+        {"eng_conf 2 ", {0, 0, 1, 0, 4, 0.25, 0, 0.25, 1, 0, 1, 0, 1, 0, 1, 0, 2}},
+        {"eng_conf 28", {0, 0, 1, 0, 4, 0.25, 0, 0.25, 1, 0, 1, 0, 1, 0, 1, 0, 28}},
+        {"ENG_CONF -1", {0, 0, 1, 0, 4, 0.25, 0, 0.25, 1, 0, 1, 0, 1, 0, 1, 0, -1}},
+        {"PANEL1 2 7,5", {0, 0, 2, 7, 4, 0.25, 0, 0.25, 1, 0, 1, 0, 1, 0, 1, 0, 0}},
+        {"Magnet", kDefaults},
+        {"PANEL", kDefaults},  // shorter than every key it begins
+        {"H", kDefaults},
+        {"RPOS 1 2 3", kDefaults},
+        {"Magnetic 1 0.5", kDefaults},
+    };
+    for (const auto& c : cases) {
+        sim::Vessel* rec = Create();
+        Load(rec, {c.line});
+        EXPECT_EQ(Read(Of(rec)), c.expected) << '"' << c.line << '"';
+        world().destroy_vessel(rec);
+    }
+}
+
+TEST_F(StateBlock, EveryLineReappliesTheAnimationsAndTheEngineSelection) {
+    sim::Vessel* rec = Create();
+    Vantrel& v = Of(rec);
+    // Distinct identifiers, so that the order of the calls shows.
+    v.anim_magnet = 10, v.anim_panel1 = 11, v.anim_panelext = 12, v.anim_track = 13;
+    v.anim_panelend = 14, v.anim_vhf = 15, v.anim_hf = 16;
+    log().enable();
+    Load(rec, {"Magnet 3 0.5", "eng_conf 2", "RVEL 0 0 1", "Magnet", "HF 1 0.75"});
+    const std::vector<sim::HostCall> anims = log().of("SetAnimation");
+    ASSERT_EQ(anims.size(), 5u * 7u);
+    const std::vector<std::vector<double>> last = {{10, 0.5}, {11, 0}, {12, 0}, {13, 0.25},
+                                                   {14, 0}, {15, 0}, {16, 0.75}};
+    for (std::size_t i = 0; i < 7; ++i) EXPECT_EQ(anims[28 + i].num, last[i]);
+    EXPECT_EQ(anims[0].num, (std::vector<double>{10, 0.5})) << "after its own line";
+    // One rebuild per line, for the code in force after that line.
+    const std::vector<sim::HostCall> groups = log().of("CreateThrusterGroup");
+    ASSERT_EQ(groups.size(), 5u);
+    const double engines[] = {4, 2, 2, 2, 2};
+    for (std::size_t i = 0; i < 5; ++i) EXPECT_EQ(groups[i].num[0], engines[i]) << "line " << i;
+    EXPECT_EQ(log().count("ParseScenarioLineEx"), 5u);  // the host's line and the bare key too
+    // Per line: the host parses it, then the animations, then the group.
+    std::vector<std::string> order;
+    for (const sim::HostCall& c : log().calls())
+        if (c.op == "ParseScenarioLineEx" || c.op == "CreateThrusterGroup" ||
+            (c.op == "SetAnimation" && c.num[0] == 10))
+            order.push_back(c.op);
+    EXPECT_EQ(order.size(), 15u);
+    for (std::size_t i = 0; i + 2 < order.size(); i += 3) {
+        EXPECT_EQ(order[i], "ParseScenarioLineEx");
+        EXPECT_EQ(order[i + 1], "SetAnimation");
+        EXPECT_EQ(order[i + 2], "CreateThrusterGroup");
+    }
+}
+
+TEST_F(StateBlock, EmptyBlockCallsNothing) {
+    sim::Vessel* rec = Create();
+    log().enable();
+    Load(rec, {});
+    EXPECT_EQ(log().count("SetAnimation"), 0u);
+    EXPECT_EQ(log().count("CreateThrusterGroup"), 0u);
+    EXPECT_EQ(log().count("ParseScenarioLineEx"), 0u);
+    EXPECT_EQ(Of(rec).thg_main, nullptr);
+}
+
+TEST_F(StateBlock, HugeAndNonFinitePositionsKeepTheirFullText) {
+    constexpr double kMax = std::numeric_limits<double>::max();
+    constexpr double kInf = std::numeric_limits<double>::infinity();
+    sim::Vessel* a = Create("A");
+    Vantrel& v = Of(a);
+    v.magnet_pos = 1e300;
+    v.solar_aux_pos = -kMax;
+    v.track_pos = kMax;
+    v.vhf_pos = kInf;
+    v.hf_pos = std::nan("");
+    v.panel1_status = std::numeric_limits<int>::min();
+    const std::vector<std::string> written = Save(a);
+    EXPECT_EQ(written[0].size(), std::string("  Magnet 0 ").size() + 301 + 5);
+    EXPECT_EQ(written[5], "  VHF 1 inf");
+    EXPECT_EQ(written[6], "  HF 1 nan");
+    sim::Vessel* b = Create("B");
+    Load(b, written);
+    const Vantrel& r = Of(b);
+    EXPECT_EQ(r.magnet_pos, 1e300);
+    EXPECT_EQ(r.solar_aux_pos, -kMax);
+    EXPECT_EQ(r.track_pos, kMax);
+    EXPECT_EQ(r.vhf_pos, kInf);
+    EXPECT_TRUE(std::isnan(r.hf_pos));
+    EXPECT_EQ(r.panel1_status, std::numeric_limits<int>::min());
+}
+
+// A decimal comma, for the C++ global locale.
+struct CommaPoint : std::numpunct<char> {
+    char do_decimal_point() const override { return ','; }
+};
+
+TEST_F(StateBlock, TextIsTheSameInEveryLocale) {
+    sim::Vessel* a = Create("A");
+    Write(Of(a), {3, 0.5, 2, 0.25, 0, 0.125, 1, 0.75, 2, 0.5, 1, 1, 3, 0.0625, 2, 0.375, 1});
+    const std::vector<std::string> reference = Save(a);
+
+    const std::string c_locale = std::setlocale(LC_ALL, nullptr);
+    const std::locale cpp_locale;
+    std::locale::global(std::locale(std::locale::classic(), new CommaPoint));
+    bool comma_c_locale = false;
+    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "ru_RU.UTF-8", "de_DE"})
+        if (std::setlocale(LC_ALL, name) != nullptr && *std::localeconv()->decimal_point == ',') {
+            comma_c_locale = true;
+            break;
+        }
+    const std::vector<std::string> written = Save(a);
+    sim::Vessel* b = Create("B");
+    Load(b, reference);
+    const Saved loaded = Read(Of(b));
+    std::setlocale(LC_ALL, c_locale.c_str());
+    std::locale::global(cpp_locale);
+
+    EXPECT_EQ(std::vector<std::string>(written.begin(), written.begin() + 8),
+              std::vector<std::string>(reference.begin(), reference.begin() + 8));
+    EXPECT_EQ(written[0], "  Magnet 3 0.5000");
+    EXPECT_EQ(loaded, Read(Of(a)));
+    if (!comma_c_locale) std::cout << "note: no C locale with a decimal comma is installed\n";
+}
+
+}  // namespace
