@@ -3,7 +3,6 @@
 #include <malloc.h>
 
 #include <cmath>
-#include <cstdio>
 #include <sstream>
 
 #include "bench/harness.h"
