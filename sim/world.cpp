@@ -38,6 +38,7 @@ void World::reset() {
     simt = 0.0;
     base_draw_hud_result = true;
     warnings.clear();
+    faults = Faults{};
     log.clear();
 }
 
@@ -98,6 +99,10 @@ MESHHANDLE World::register_mesh(Mesh mesh) {
 }
 
 MESHHANDLE World::load_mesh_global(const std::string& name) {
+    if (faults.mesh_load) {
+        warn("mesh \"" + name + "\" not loaded: " + root + "/Meshes/" + name + ".msh: cannot read mesh file");
+        return nullptr;
+    }
     auto it = meshes_.find(name);
     if (it != meshes_.end()) return it->second.get();
     std::string error;
