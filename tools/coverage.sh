@@ -15,7 +15,7 @@ ctest --preset coverage -j "$jobs" >/dev/null || { ctest --preset coverage --rer
 # Module code only; the reference host and the tests are not measured. Throw
 # branches (the standard library's exceptions, which the module never
 # catches) and branches the compiler proves unreachable are left out.
-gcovr --root . --object-directory build-coverage \
+gcovr --root . --object-directory build-coverage --gcov-exclude '.*CompilerId.*' \
   --filter '(module|config|mechanisms|attitude|scenario|crew)/' \
   --exclude-throw-branches --exclude-unreachable-branches \
   --txt --branches --print-summary "$@"
