@@ -19,5 +19,7 @@ run_suite() {
 }
 
 for preset in default asan; do run_suite "$preset"; done
+# Fuzzing and valgrind memcheck, each skipped with a note where its tool is missing.
+bash tests/hardening/ci.sh
 
 echo "test.sh: all suites passed ($(IFS=,; echo "${summary[*]}" | sed 's/,/, /g'))"
