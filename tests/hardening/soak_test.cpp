@@ -28,6 +28,8 @@
 extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #elif defined(__GLIBC__)
 #include <malloc.h>
+#elif defined(_WIN32)
+#include <malloc.h>
 #endif
 
 namespace {
@@ -41,6 +43,14 @@ bool HeapInUse(long long& bytes) {
     const struct mallinfo2 m = mallinfo2();
     bytes = static_cast<long long>(m.uordblks + m.hblkhd);
     return true;
+#elif defined(_WIN32)
+    // The C runtime's heap, which every module's malloc and new share.
+    _HEAPINFO entry{};
+    bytes = 0;
+    int status;
+    while ((status = _heapwalk(&entry)) == _HEAPOK)
+        if (entry._useflag == _USEDENTRY) bytes += static_cast<long long>(entry._size);
+    return status == _HEAPEND;
 #else
     bytes = 0;
     return false;
@@ -53,11 +63,15 @@ constexpr long long kAllowedGrowth = 256 * 1024;
 
 class Soak : public vt::VesselTest {
 protected:
+    void SetUp() override {
+        long long bytes = 0;
+        if (!HeapInUse(bytes)) GTEST_SKIP() << "no heap figure on this platform";
+        VesselTest::SetUp();
+    }
     // Runs warmup iterations, then the rest; reports and checks the growth in between.
     template <class Body>
     void ExpectFlat(const char* what, int iterations, Body body) {
         long long before = 0, after = 0;
-        if (!HeapInUse(before)) GTEST_SKIP() << "no heap figure on this platform";
         const int warmup = iterations / 10;
         for (int i = 0; i < warmup; ++i) body(i);
         HeapInUse(before);
