@@ -16,6 +16,12 @@ std::string FormatG17(double value) {
     return std::string(buf, r.ptr);
 }
 
+std::string FormatInt(long long value) {
+    char buf[32];
+    auto r = std::to_chars(buf, buf + sizeof buf, value);
+    return std::string(buf, r.ptr);
+}
+
 bool ParseDouble(std::string_view token, double& value) {
     if (!token.empty() && token.front() == '+') token.remove_prefix(1);
     if (token.empty()) return false;

@@ -12,6 +12,8 @@ namespace sim {
 OAPIFUNC std::string FormatShortest(double value);
 // The text of printf's "%.17g".
 OAPIFUNC std::string FormatG17(double value);
+// Decimal integer text.
+OAPIFUNC std::string FormatInt(long long value);
 // A whole token as a double (decimal or exponent form, optional sign); false if it is not one.
 OAPIFUNC bool ParseDouble(std::string_view token, double& value);
 OAPIFUNC bool ParseInt(std::string_view token, int& value);

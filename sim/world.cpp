@@ -2,9 +2,16 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <set>
 
+#include "sim/file_writer.h"
+#include "sim/log_call.h"
 #include "sim/mesh_file.h"
 #include "sim/module_loader.h"
+#include "sim/motion.h"
+#include "sim/scenario_block.h"
+#include "sim/scenario_file.h"
+#include "sim/text_lines.h"
 
 namespace sim {
 
@@ -31,11 +38,20 @@ World& World::get() {
     return world;
 }
 
+World::~World() = default;
+
 void World::reset() {
     while (!vessels_.empty()) destroy_vessel(vessels_.back().get());
+    focus_ = nullptr;
+    modules_.clear();  // detaches each library, as the platform's loader would
+    classes_.clear();
     meshes_.clear();
     simstep = 0.0;
     simt = 0.0;
+    mjd0 = mjd = 60000.0;
+    system = "Sol";
+    description.clear();
+    release_all_keys();
     base_draw_hud_result = true;
     warnings.clear();
     faults = Faults{};
@@ -62,6 +78,7 @@ Vessel* World::create_vessel(Module& module, const std::string& name, const std:
 void World::destroy_vessel(Vessel* v) {
     auto it = std::find_if(vessels_.begin(), vessels_.end(), [v](const auto& p) { return p.get() == v; });
     if (it == vessels_.end()) return;
+    if (focus_ == v) focus_ = nullptr;
     destroy_visual(*v);
     // From here on the host no longer evaluates the vessel's animations: the
     // module may free the transforms they refer to.
@@ -99,16 +116,19 @@ MESHHANDLE World::register_mesh(Mesh mesh) {
 }
 
 MESHHANDLE World::load_mesh_global(const std::string& name) {
-    if (faults.mesh_load) {
-        warn("mesh \"" + name + "\" not loaded: " + root + "/Meshes/" + name + ".msh: cannot read mesh file");
+    if (faults.mesh_load) {  // the store is left alone: vessels may hold its meshes
+        warn("mesh \"" + name + "\" not loaded, the vessel goes on without it: " + root + "/Meshes/" + name +
+             ".msh: cannot read file (fault injected)");
         return nullptr;
     }
+    // A failed load is remembered too: one warning, however many vessels ask.
     auto it = meshes_.find(name);
     if (it != meshes_.end()) return it->second.get();
     std::string error;
     std::unique_ptr<Mesh> mesh = LoadMeshFile(root + "/Meshes/" + name + ".msh", error);
     if (!mesh) {
-        warn("mesh \"" + name + "\" not loaded: " + error);
+        warn("mesh \"" + name + "\" not loaded, the vessel goes on without it: " + error);
+        meshes_[name] = nullptr;
         return nullptr;
     }
     mesh->name = name;
@@ -120,6 +140,148 @@ MESHHANDLE World::load_mesh_global(const std::string& name) {
 void World::warn(const std::string& message) {
     warnings.push_back(message);
     std::fprintf(stderr, "warning: %s\n", message.c_str());
+}
+
+Module* World::module_for_class(const std::string& class_name, std::string& error) {
+    if (!IsSafeName(class_name)) {
+        error = "vessel class \"" + class_name + "\" refused: only letters, digits, '_' and '-' are allowed";
+        return nullptr;
+    }
+    auto known = classes_.find(class_name);
+    if (known != classes_.end()) return modules_.at(known->second.module).get();
+
+    const std::string cfg_path = root + "/Config/Vessels/" + class_name + ".cfg";
+    std::string text;
+    ClassConfig cfg;
+    if (!ReadTextFile(cfg_path, text, error) || !ParseClassConfig(text, cfg_path, cfg, error)) {
+        error = "vessel class \"" + class_name + "\": " + error;
+        return nullptr;
+    }
+    cfg.class_name = class_name;
+    auto loaded = modules_.find(cfg.module);
+    if (loaded == modules_.end()) {
+        std::unique_ptr<Module> module = Module::open(root + "/Modules/" + ModuleFileName(cfg.module), error);
+        if (!module) {
+            error = "vessel class \"" + class_name + "\": " + error;
+            return nullptr;
+        }
+        loaded = modules_.emplace(cfg.module, std::move(module)).first;
+    }
+    classes_.emplace(class_name, std::move(cfg));
+    return loaded->second.get();
+}
+
+const ClassConfig* World::class_config(const std::string& class_name) const {
+    auto it = classes_.find(class_name);
+    return it == classes_.end() ? nullptr : &it->second;
+}
+
+bool World::load_scenario(const ScenarioText& scenario, std::string& error) {
+    system = scenario.system;
+    mjd0 = mjd = scenario.mjd;
+    simt = 0.0;
+    description = scenario.description;
+    std::set<std::string> names;
+    for (const auto& v : vessels_) names.insert(v->name);
+    for (const ScenarioShip& ship : scenario.ships) {
+        if (!names.insert(ship.name).second) {
+            error = Where(scenario.file, ship.line, "a vessel named \"" + ship.name + "\" exists already");
+            return false;
+        }
+        Module* module = module_for_class(ship.class_name, error);
+        if (module == nullptr) {
+            error = Where(scenario.file, ship.line, error);
+            return false;
+        }
+        Vessel* v = create_vessel(*module, ship.name, ship.class_name);
+        if (v == nullptr) {
+            error = Where(scenario.file, ship.line, "the module of class \"" + ship.class_name + "\" made no vessel");
+            return false;
+        }
+        v->clbk()->clbkSetClassCaps(const_cast<ClassConfig*>(class_config(ship.class_name)));
+        ScenarioBlock block;
+        block.lines = ship.lines;
+        block.line_numbers = ship.line_numbers;
+        block.file = scenario.file;
+        LoadStatus status;
+        status.block = &block;
+        v->clbk()->clbkLoadStateEx(block.handle(), &status);
+        if (!status.errors.empty()) {
+            error = status.errors.front();
+            return false;
+        }
+    }
+    for (const auto& v : vessels_) v->clbk()->clbkPostCreation();
+    Vessel* wanted = scenario.focus.empty() ? (vessels_.empty() ? nullptr : vessels_.front().get())
+                                            : find(scenario.focus);
+    set_focus(wanted);
+    return true;
+}
+
+bool World::load_scenario_file(const std::string& path, std::string& error) {
+    std::string text;
+    ScenarioText scenario;
+    return ReadTextFile(path, text, error) && ParseScenario(text, path, scenario, error) &&
+           load_scenario(scenario, error);
+}
+
+std::string World::scenario_text() const {
+    std::string out;
+    if (!description.empty()) {
+        out += "BEGIN_DESC\n";
+        for (const std::string& line : description) out += line + "\n";
+        out += "END_DESC\n\n";
+    }
+    out += "BEGIN_ENVIRONMENT\n  System " + system + "\n  Date MJD " + FormatDate(mjd) + "\nEND_ENVIRONMENT\n\n";
+    if (focus_ != nullptr) out += "BEGIN_FOCUS\n  Ship " + focus_->name + "\nEND_FOCUS\n\n";
+    out += "BEGIN_SHIPS\n";
+    for (const auto& v : vessels_) {
+        ScenarioBlock block;
+        v->clbk()->clbkSaveState(block.handle());
+        out += v->name + ":" + v->class_name + "\n";
+        for (const std::string& line : block.written) out += line + "\n";
+        out += "END\n";
+    }
+    out += "END_SHIPS\n";
+    return out;
+}
+
+bool World::save_scenario_file(const std::string& path, std::string& error) const {
+    return WriteFileAtomically(path, scenario_text(), error);
+}
+
+void World::set_focus(Vessel* v) {
+    if (v == focus_) return;
+    Vessel* old = focus_;
+    focus_ = v;
+    if (old != nullptr) old->clbk()->clbkFocusChanged(false, v, old);
+    if (v != nullptr) v->clbk()->clbkFocusChanged(true, v, old);
+}
+
+bool World::press_key(DWORD key, bool shift) {
+    if (focus_ == nullptr) return false;
+    std::array<char, 256> state = keys_held;
+    if (shift) state[OAPI_KEY_LSHIFT] = char(0x80);
+    state[key & 0xFF] = char(0x80);
+    const int consumed = focus_->clbk()->clbkConsumeBufferedKey(key, true, state.data());
+    state[key & 0xFF] = keys_held[key & 0xFF];
+    focus_->clbk()->clbkConsumeBufferedKey(key, false, state.data());
+    // A key the vessel leaves goes to the host, which has nothing bound to it.
+    if (consumed == 0 && logging()) LogCall("HostKey", {double(key)});
+    return consumed != 0;
+}
+
+void World::step(double dt) {
+    simstep = dt;
+    if (focus_ != nullptr) {
+        std::array<char, 256> state = keys_held;  // the vessel may write to its copy
+        focus_->clbk()->clbkConsumeDirectKey(state.data());
+    }
+    for (const auto& v : vessels_) v->clbk()->clbkPreStep(simt, dt, mjd);
+    for (const auto& v : vessels_) Integrate(*v, dt);
+    simt += dt;
+    mjd = mjd0 + simt / 86400.0;
+    for (const auto& v : vessels_) v->clbk()->clbkPostStep(simt, dt, mjd);
 }
 
 }  // namespace sim

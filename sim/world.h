@@ -10,6 +10,7 @@
 
 #include "host/orbiter_api.h"
 #include "sim/call_log.h"
+#include "sim/class_config.h"
 #include "sim/math.h"
 #include "sim/mesh.h"
 
@@ -22,6 +23,11 @@ struct Tank {
     double max_mass;
     double mass;
     double efficiency;
+    // The fill fraction last read from a scenario and the mass it gave: saved
+    // back as read while the mass is untouched, so that the text round-trips.
+    double level_read = -1.0;
+    double mass_read = 0.0;
+    double demand = 0.0;  // step scratch: propellant asked for this step [kg]
 };
 
 struct Thruster {
@@ -30,6 +36,7 @@ struct Thruster {
     Tank* tank;
     double isp, isp_ref, p_ref;
     bool deleted = false;
+    double level = 0.0;  // step scratch: combined level of the groups it serves
 };
 
 struct Exhaust {
@@ -81,7 +88,7 @@ struct ClassCaps {
 // does when the host lets it down. All off after reset().
 struct Faults {
     bool thruster_group_null = false;  // CreateThrusterGroup creates nothing and returns null
-    bool mesh_load = false;            // every mesh load fails as if its file were unreadable
+    bool mesh_load = false;            // every mesh load fails (one warning each) as if its file were unreadable
 };
 
 // Number of thruster group types the host's controls know (THGROUP_MAIN..THGROUP_ATT_BACK).
@@ -114,22 +121,44 @@ struct Vessel {
     std::string status = "Orbiting Sun";
     std::array<double, kGroupTypes> group_level{};  // the host's control levels
 
+    // AROT and VROT as last read from a scenario [deg] with the state they gave:
+    // while that state is untouched they are saved back as read, so that a
+    // loaded scenario saves to the same text.
+    struct AttitudeRead {
+        bool set = false;
+        VECTOR3 deg{0, 0, 0};
+        Mat3 R = Mat3::identity();
+    } arot_read;
+    struct RateRead {
+        bool set = false;
+        VECTOR3 deg{0, 0, 0};
+        VECTOR3 rad{0, 0, 0};
+    } vrot_read;
+
     ThrusterGroup* group_of_type(THGROUP_TYPE type) const;
     int thruster_index(const Thruster* th) const;
     double mass() const;
 };
 
+struct ScenarioText;
+
 class OAPIFUNC World {
 public:
     static World& get();
+    ~World();
 
-    // Forgets every vessel and mesh and the step length; keeps the call log setting.
+    // Forgets every vessel (each handed to its module's ovcExit), then unloads
+    // the modules, forgets the meshes, the focus, the held keys, the clock and
+    // the step length; keeps the call log setting and the root folder.
     void reset();
 
     CallLog log;
-    double simstep = 0.0;
-    double simt = 0.0;
-    double mjd = 60000.0;
+    double simstep = 0.0;  // length of the step under way, or of the last one [s]
+    double simt = 0.0;     // simulation time since the start [s]
+    double mjd0 = 60000.0;  // date at simulation time 0
+    double mjd = 60000.0;   // date now
+    std::string system = "Sol";
+    std::vector<std::string> description;  // the scenario's free text, line by line
     bool base_draw_hud_result = true;
     std::string root = ".";  // host root folder: Meshes/, Modules/, Config/
     std::vector<HINSTANCE> init_lib_calls;  // every InitLib, whether logged or not
@@ -156,10 +185,49 @@ public:
 
     void warn(const std::string& message);
 
+    // The module of a vessel class, found through Config/Vessels/<class>.cfg
+    // and opened once from Modules/ under the root folder. Class and module
+    // names are refused unless made of letters, digits, '_' and '-'. Null with
+    // error set on failure.
+    Module* module_for_class(const std::string& class_name, std::string& error);
+    // The configuration the class was loaded with (null before module_for_class).
+    const ClassConfig* class_config(const std::string& class_name) const;
+
+    // Scenarios: every ship created through its class's module, given its
+    // class capabilities and its block; false with error ("file:line: ...") on
+    // the first failure.
+    bool load_scenario(const ScenarioText& scenario, std::string& error);
+    bool load_scenario_file(const std::string& path, std::string& error);
+    // The whole scenario as the host writes it, every vessel's own lines first.
+    std::string scenario_text() const;
+    // Written to a temporary file and renamed into place.
+    bool save_scenario_file(const std::string& path, std::string& error) const;
+
+    // The vessel that gets the keyboard; announced to the old and new focus.
+    Vessel* focus() const { return focus_; }
+    void set_focus(Vessel* v);
+
+    // Keys held down for the following steps (the key-state array the focus
+    // vessel polls every step), and single presses.
+    std::array<char, 256> keys_held{};
+    void hold_key(DWORD key) { keys_held[key & 0xFF] = char(0x80); }
+    void release_key(DWORD key) { keys_held[key & 0xFF] = 0; }
+    void release_all_keys() { keys_held.fill(0); }
+    // One press of the key (Shift held with it if asked) to the focus vessel:
+    // key down, then key up. True if the vessel consumed the key.
+    bool press_key(DWORD key, bool shift);
+
+    // One simulation step of dt seconds: the focus vessel's direct keys, every
+    // vessel's pre-step, the motion, every vessel's post-step.
+    void step(double dt);
+
 private:
     World() = default;
+    std::map<std::string, ClassConfig> classes_;
+    std::map<std::string, std::unique_ptr<Module>> modules_;
     std::vector<std::unique_ptr<Vessel>> vessels_;
-    std::map<std::string, std::unique_ptr<Mesh>> meshes_;
+    std::map<std::string, std::unique_ptr<Mesh>> meshes_;  // null: failed to load
+    Vessel* focus_ = nullptr;
 };
 
 // Module-level callers of the log: only when enabled is anything built.

@@ -1,0 +1,60 @@
+// Flight scripts of vantrel-sim: one command a line, '#' starts a comment.
+//
+//   step DT [N]            N steps (default 1) of DT seconds
+//   run T [DT]             round(T/DT) steps of DT (default 0.02)
+//   press [shift+]KEY      one key press to the focus vessel
+//   hold [shift+]KEY ...   keys held for the following steps
+//   release KEY ... | release all
+//   thrust GROUP LEVEL     control level 0..1 of a thruster group type
+//   hud W H | anim | angvel | groups | pose G | state | summary
+//   save FILE | focus NAME | echo TEXT
+//
+// Reading checks every command and argument; nothing runs here.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "host/api_export.h"
+#include "host/types.h"
+
+namespace sim {
+
+enum class ScriptOp {
+    Step, Run, Press, Hold, Release, ReleaseAll, Thrust,
+    Hud, Anim, Angvel, Groups, Pose, State, Summary, Save, Focus, Echo,
+};
+
+// A key with or without Shift, and its name as printed ("shift+numpad5").
+struct KeyChord {
+    DWORD key = 0;
+    bool shift = false;
+    std::string name;
+};
+
+struct ScriptCommand {
+    ScriptOp op = ScriptOp::Step;
+    int line = 0;
+    double dt = 0;             // step, run [s]
+    long long steps = 1;       // step, run
+    THGROUP_TYPE group = THGROUP_MAIN;  // thrust
+    double level = 0;          // thrust
+    int width = 0, height = 0;  // hud [pixels]
+    UINT mesh_group = 0;       // pose
+    std::string text;          // save: file; focus: vessel name; echo: the text
+    std::vector<KeyChord> keys;  // press (one), hold, release
+};
+
+struct Script {
+    std::string file;  // named in messages ("-" for standard input)
+    std::vector<ScriptCommand> commands;
+};
+
+// False with error "file:line: message" for an unknown command or a bad argument.
+OAPIFUNC bool ParseScript(std::string_view text, const std::string& file, Script& out, std::string& error);
+
+// The name of a thruster group type in scripts and output ("main", "pitchup", ...).
+OAPIFUNC const char* GroupTypeName(THGROUP_TYPE type);
+
+}  // namespace sim

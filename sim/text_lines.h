@@ -1,0 +1,23 @@
+// Splitting text into lines and words, for the host's text file readers.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "host/api_export.h"
+
+namespace sim {
+
+// The lines of a text, without their line ends ("\n" or "\r\n"); a last line
+// without a line end counts as a line.
+OAPIFUNC std::vector<std::string_view> SplitLines(std::string_view text);
+// Blank- and tab-separated words.
+OAPIFUNC std::vector<std::string_view> SplitWords(std::string_view line);
+OAPIFUNC std::string_view Trim(std::string_view text);
+// "file:line: message"
+OAPIFUNC std::string Where(const std::string& file, int line, const std::string& message);
+// The whole file as bytes; false with error naming the file when it cannot be read.
+OAPIFUNC bool ReadTextFile(const std::string& path, std::string& text, std::string& error);
+
+}  // namespace sim

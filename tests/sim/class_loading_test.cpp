@@ -1,0 +1,80 @@
+// Finding a vessel class's module through its configuration file, and refusing
+// names that could make the host open a file elsewhere.
+#include <gtest/gtest.h>
+
+#include "sim/module_loader.h"
+#include "support.h"
+#include "support/vessel_fixture.h"
+
+namespace {
+
+class ClassLoading : public vt::VesselTest {
+protected:
+    void SetUp() override {
+        VesselTest::SetUp();
+        saved_root_ = world().root;
+        world().root = root_.path().string();
+    }
+    void TearDown() override {
+        world().root = saved_root_;
+        VesselTest::TearDown();
+    }
+    // Loads a class; on failure the message is left in error_.
+    sim::Module* Load(const std::string& class_name) { return world().module_for_class(class_name, error_); }
+
+    simtest::ScratchDir root_;
+    std::string saved_root_;
+    std::string error_;
+};
+
+TEST_F(ClassLoading, ClassNamesWithAnythingButLettersDigitsUnderscoreAndDashAreRefused) {
+    // A configuration file the refused names would reach if they were followed.
+    root_.write("Config/Vessels/Vantrel.cfg", "Module = Vantrel\n");
+    for (const char* name : {"../Vessels/Vantrel", "Vessels/Vantrel", "..\\Vantrel", "C:Vantrel", "Vantrel.cfg",
+                             "Van trel", "", "Vantrel\n"}) {
+        EXPECT_EQ(Load(name), nullptr) << name;
+        EXPECT_NE(error_.find("refused"), std::string::npos) << name << ": " << error_;
+    }
+    // A safe name is looked up, and here reported missing.
+    EXPECT_EQ(Load("Probe_2-b"), nullptr);
+    EXPECT_NE(error_.find("Config/Vessels/Probe_2-b.cfg"), std::string::npos) << error_;
+}
+
+TEST_F(ClassLoading, AModuleNameWithAPathIsRefusedWithItsLine) {
+    root_.write("Config/Vessels/Evil.cfg", "; looks harmless\nModule = ../../lib/Vantrel\n");
+    EXPECT_EQ(Load("Evil"), nullptr);
+    EXPECT_NE(error_.find("Evil.cfg:2:"), std::string::npos) << error_;
+    EXPECT_NE(error_.find("refused"), std::string::npos) << error_;
+}
+
+TEST_F(ClassLoading, MissingPiecesGiveOneClearMessageNamingTheFile) {
+    root_.write("Config/Vessels/NoModule.cfg", "ClassName = NoModule\n");
+    root_.write("Config/Vessels/Absent.cfg", "Module = Absent\n");
+    struct Case {
+        const char* class_name;
+        const char* names;  // in the message
+    } cases[] = {
+        {"Missing", "Config/Vessels/Missing.cfg"},
+        {"NoModule", "no \"Module = NAME\" line"},
+        {"Absent", "Modules/Absent"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Load(c.class_name), nullptr) << c.class_name;
+        EXPECT_NE(error_.find(c.names), std::string::npos) << error_;
+        EXPECT_NE(error_.find(std::string("\"") + c.class_name + "\""), std::string::npos) << error_;
+    }
+}
+
+TEST_F(ClassLoading, TheDataTreeNamesTheBuiltModuleOpenedOncePerProcess) {
+    world().root = VANTREL_ROOT_DIR;
+    sim::Module* m = Load("Vantrel");
+    ASSERT_NE(m, nullptr) << error_;
+    EXPECT_EQ(Load("Vantrel"), m);
+    ASSERT_NE(world().class_config("Vantrel"), nullptr);
+    EXPECT_EQ(world().class_config("Vantrel")->module, "Vantrel");
+    EXPECT_NE(m->path().find(sim::ModuleFileName("Vantrel")), std::string::npos);
+    ASSERT_NE(m->GetModuleVersion, nullptr);
+    EXPECT_EQ(m->GetModuleVersion(), 20160828);
+}
+
+}  // namespace

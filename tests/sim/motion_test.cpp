@@ -1,0 +1,164 @@
+// Motion under the host's controls: thrust along each thruster, propellant
+// use, the sun's gravity, and Euler's rotation equations.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "sim/host_state.h"
+#include "sim/motion.h"
+#include "support/vessel_fixture.h"
+
+namespace {
+
+using sim::dot;
+using sim::length;
+
+constexpr double kMainThrust = 88;   // per engine [N]
+constexpr double kIsp = 3324;        // [m/s]
+constexpr double kFullMass = 3241.0 + 2760.0;
+
+class Motion : public vt::InProcessVesselTest {
+protected:
+    // A vessel far out, where the sun's pull is negligible, at rest, with
+    // `engines` main engines in its main group.
+    sim::Vessel* Probe(int engines = 4, const std::string& name = "Probe") {
+        sim::Vessel* v = Create(name);
+        v->pos = {1e20, 0, 0};  // sun's pull 1.3e-20 m/s^2
+        Vantrel& vessel = Of(v);
+        vessel.eng_conf = 4 - engines;
+        vessel.ApplyEngineConfig();
+        return v;
+    }
+    // One step of dt with only the motion (no vessel callbacks).
+    static void Move(sim::Vessel* v, double dt, int steps = 1) {
+        for (int i = 0; i < steps; ++i) sim::Integrate(*v, dt);
+    }
+};
+
+TEST_F(Motion, MainEnginesAccelerateAtThrustOverMassAlongTheVesselZAxis) {
+    sim::Vessel* v = Probe();
+    v->R = sim::AttitudeFromAngles({0.3, -0.4, 1.1});
+    v->group_level[THGROUP_MAIN] = 1;
+    Move(v, 1.0);
+    const double burned = 4 * kMainThrust / kIsp;
+    const double accel = 4 * kMainThrust / (kFullMass - burned / 2);  // mass halfway through the step
+    const VECTOR3 along = v->R * VECTOR3{0, 0, 1};
+    EXPECT_NEAR(dot(v->vel, along), accel, 1e-12);
+    EXPECT_NEAR(length(v->vel - along * dot(v->vel, along)), 0, 1e-15);
+    EXPECT_EQ(v->angvel.x, 0);  // the engines sit on the z axis: no torque
+}
+
+TEST_F(Motion, OneEngineGivesAQuarterOfTheThrustOfFour) {
+    sim::Vessel* four = Probe(4);
+    sim::Vessel* one = Create("One");
+    one->pos = four->pos;
+    Of(one).eng_conf = 3;
+    Of(one).ApplyEngineConfig();
+    for (sim::Vessel* v : {four, one}) {
+        v->group_level[THGROUP_MAIN] = 1;
+        Move(v, 0.5, 20);
+    }
+    // The lighter burn leaves the vessel a little heavier: 2e-5 off a quarter.
+    EXPECT_NEAR(one->vel.z / four->vel.z, 0.25, 1e-4);
+    EXPECT_NEAR((2760 - one->tanks[0]->mass) / (2760 - four->tanks[0]->mass), 0.25, 1e-9);
+}
+
+TEST_F(Motion, PropellantFallsByThrustOverIspEverySecond) {
+    struct Case {
+        int engines;
+        double level;
+    } cases[] = {{4, 1.0}, {2, 1.0}, {1, 0.5}, {4, 0.0}};
+    int n = 0;
+    for (const Case& c : cases) {
+        sim::Vessel* v = Probe(c.engines, "P" + std::to_string(n++));
+        v->group_level[THGROUP_MAIN] = c.level;
+        Move(v, 0.1, 100);  // 10 s
+        EXPECT_NEAR(2760 - v->tanks[0]->mass, c.engines * c.level * kMainThrust / kIsp * 10, 1e-9)
+            << c.engines << " engines at " << c.level;
+    }
+}
+
+TEST_F(Motion, AnEmptyTankGivesNoThrustAndALowOneItsShare) {
+    sim::Vessel* v = Probe();
+    v->group_level[THGROUP_MAIN] = 1;
+    v->tanks[0]->mass = 0;
+    Move(v, 1.0);
+    EXPECT_EQ(v->vel.z, 0);
+    // Half of one second's need: half a second's thrust, then dry.
+    v->tanks[0]->mass = 0.5 * 4 * kMainThrust / kIsp;
+    Move(v, 1.0);
+    EXPECT_NEAR(v->vel.z * 3241.0 / (0.5 * 4 * kMainThrust), 1.0, 1e-4);
+    EXPECT_EQ(v->tanks[0]->mass, 0);
+}
+
+// Each attitude control turns or moves the vessel the way its name says:
+// rotations move the nose (vessel +z) or the top (vessel +y) toward a global
+// axis, translations push along one.
+TEST_F(Motion, EachAttitudeControlTurnsOrMovesTheWayItsNameSays) {
+    struct Case {
+        THGROUP_TYPE group;
+        bool rotation;
+        VECTOR3 part;    // vessel axis that moves (rotations)
+        VECTOR3 toward;  // global direction it moves toward, or of the push
+    } cases[] = {
+        {THGROUP_ATT_PITCHUP, true, {0, 0, 1}, {0, 1, 0}},    {THGROUP_ATT_PITCHDOWN, true, {0, 0, 1}, {0, -1, 0}},
+        {THGROUP_ATT_YAWRIGHT, true, {0, 0, 1}, {1, 0, 0}},   {THGROUP_ATT_YAWLEFT, true, {0, 0, 1}, {-1, 0, 0}},
+        {THGROUP_ATT_BANKRIGHT, true, {0, 1, 0}, {1, 0, 0}},  {THGROUP_ATT_BANKLEFT, true, {0, 1, 0}, {-1, 0, 0}},
+        {THGROUP_ATT_RIGHT, false, {}, {1, 0, 0}},            {THGROUP_ATT_LEFT, false, {}, {-1, 0, 0}},
+        {THGROUP_ATT_UP, false, {}, {0, 1, 0}},               {THGROUP_ATT_DOWN, false, {}, {0, -1, 0}},
+        {THGROUP_ATT_FORWARD, false, {}, {0, 0, 1}},          {THGROUP_ATT_BACK, false, {}, {0, 0, -1}},
+    };
+    for (const Case& c : cases) {
+        sim::Vessel* v = Probe(4, "P" + std::to_string(int(c.group)));
+        v->group_level[c.group] = 1;
+        Move(v, 0.1, 10);
+        v->group_level[c.group] = 0;
+        Move(v, 0.1, 10);
+        const std::string name = "group type " + std::to_string(int(c.group));
+        if (c.rotation) {
+            const VECTOR3 moved = v->R * c.part - c.part;
+            EXPECT_GT(dot(moved, c.toward), 1e-4) << name;
+            EXPECT_NEAR(length(v->vel), 0, 1e-12) << name;  // a pure turn
+        } else {
+            EXPECT_GT(dot(v->vel, c.toward), 0.01) << name;
+            EXPECT_NEAR(length(v->vel - c.toward * dot(v->vel, c.toward)), 0, 1e-12) << name;
+            EXPECT_NEAR(length(v->angvel), 0, 1e-15) << name;  // a pure push
+        }
+    }
+}
+
+TEST_F(Motion, TheSunPullsWithGmOverRSquared) {
+    sim::Vessel* v = Create();
+    v->pos = {1.496e11, 0, 0};
+    Move(v, 1.0);
+    EXPECT_NEAR(v->vel.x, -sim::kGmSun / (1.496e11 * 1.496e11), 1e-15);
+    // A circular orbit keeps its radius and speed over a day of 10 s steps.
+    const double r = 1.496e11, speed = std::sqrt(sim::kGmSun / r);
+    v->pos = {r, 0, 0};
+    v->vel = {0, 0, speed};
+    Move(v, 10.0, 8640);
+    EXPECT_NEAR(length(v->pos) / r, 1.0, 1e-9);
+    EXPECT_NEAR(length(v->vel) / speed, 1.0, 1e-9);
+}
+
+TEST_F(Motion, FreeRotationKeepsEnergyAndAngularMomentum) {
+    sim::Vessel* v = Create();
+    v->pos = {1e20, 0, 0};
+    v->angvel = {0.2, 0.05, 0.3};  // about all three axes: the body tumbles
+    const VECTOR3 I = v->caps.pmi * v->mass();
+    auto momentum = [&] {  // global frame
+        return v->R * VECTOR3{I.x * v->angvel.x, I.y * v->angvel.y, I.z * v->angvel.z};
+    };
+    auto energy = [&] {
+        return I.x * v->angvel.x * v->angvel.x + I.y * v->angvel.y * v->angvel.y + I.z * v->angvel.z * v->angvel.z;
+    };
+    const VECTOR3 L0 = momentum();
+    const double E0 = energy();
+    Move(v, 0.02, 5000);
+    EXPECT_NEAR(energy() / E0, 1.0, 1e-9);
+    EXPECT_NEAR(length(momentum() - L0) / length(L0), 0.0, 1e-4);
+    EXPECT_GT(std::abs(v->angvel.y - 0.05), 1e-3);  // it did precess: Ix = Iy != Iz
+}
+
+}  // namespace

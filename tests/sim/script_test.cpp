@@ -1,0 +1,93 @@
+// Reading flight scripts: every command form, and errors with file and line.
+#include <gtest/gtest.h>
+
+#include "host/keys.h"
+#include "sim/script.h"
+
+namespace {
+
+using sim::ScriptOp;
+
+TEST(ScriptReader, ReadsEveryCommandWithItsArguments) {
+    const std::string text =
+        "# a comment line\n"
+        "step 0.5 3   # trailing comment\n"
+        "run 1 0.3\n"
+        "run 2\n"
+        "press Shift+NumPad5\n"
+        "hold shift+numpad2 g\n"
+        "release g\n"
+        "release all\n"
+        "thrust pitchup 0.25\n"
+        "hud 1920 1080\n"
+        "anim\nangvel\ngroups\npose 227\nstate\nsummary\n"
+        "save out.scn\n"
+        "focus Probe-2\n"
+        "echo   == Stage one ==  \n";
+    sim::Script s;
+    std::string error;
+    ASSERT_TRUE(sim::ParseScript(text, "f.txt", s, error)) << error;
+    ASSERT_EQ(s.commands.size(), 18u);
+    const auto& c = s.commands;
+    EXPECT_EQ(c[0].line, 2);
+    EXPECT_EQ(c[0].dt, 0.5);
+    EXPECT_EQ(c[0].steps, 3);
+    EXPECT_EQ(c[1].steps, 3);  // round(1 / 0.3)
+    EXPECT_EQ(c[2].dt, 0.02);
+    EXPECT_EQ(c[2].steps, 100);
+    ASSERT_EQ(c[3].keys.size(), 1u);
+    EXPECT_TRUE(c[3].keys[0].shift);
+    EXPECT_EQ(c[3].keys[0].key, OAPI_KEY_NUMPAD5);
+    EXPECT_EQ(c[3].keys[0].name, "shift+numpad5");
+    ASSERT_EQ(c[4].keys.size(), 2u);
+    EXPECT_EQ(c[4].keys[1].key, OAPI_KEY_G);
+    EXPECT_EQ(c[5].op, ScriptOp::Release);
+    EXPECT_EQ(c[6].op, ScriptOp::ReleaseAll);
+    EXPECT_EQ(c[7].group, THGROUP_ATT_PITCHUP);
+    EXPECT_EQ(c[7].level, 0.25);
+    EXPECT_EQ(c[8].width, 1920);
+    EXPECT_EQ(c[8].height, 1080);
+    EXPECT_EQ(c[12].mesh_group, 227u);
+    EXPECT_EQ(c[15].text, "out.scn");
+    EXPECT_EQ(c[16].op, ScriptOp::Focus);
+    EXPECT_EQ(c[17].text, "== Stage one ==");
+}
+
+TEST(ScriptReader, UnknownCommandsAndBadArgumentsNameFileAndLine) {
+    struct Case {
+        const char* text;
+        int line;
+        const char* says;
+    } cases[] = {
+        {"jump 1\n", 1, "unknown command \"jump\""},
+        {"step 1\n\n# note\nstep\n", 4, "usage: step DT [N]"},
+        {"step -0.1\n", 1, "negative"},
+        {"step 0.1 2.5\n", 1, "step count"},
+        {"step fast\n", 1, "not a number"},
+        {"step nan\n", 1, "not a number"},
+        {"run 10 0\n", 1, "more than 0"},
+        {"run 1e300 1e-300\n", 1, "1e9 steps"},
+        {"press\n", 1, "usage: press"},
+        {"press ctrl+g\n", 1, "unknown key \"ctrl+g\""},
+        {"hold numpad10\n", 1, "unknown key"},
+        {"release\n", 1, "usage: release"},
+        {"thrust sideways 1\n", 1, "unknown thruster group \"sideways\""},
+        {"thrust main 1.5\n", 1, "from 0 to 1"},
+        {"hud 1024\n", 1, "usage: hud W H"},
+        {"hud -1 768\n", 1, "width"},
+        {"pose -3\n", 1, "mesh group"},
+        {"anim 1\n", 1, "takes no arguments"},
+        {"save\n", 1, "usage: save FILE"},
+        {"focus a b\n", 1, "usage: focus NAME"},
+    };
+    for (const Case& c : cases) {
+        sim::Script s;
+        std::string error;
+        EXPECT_FALSE(sim::ParseScript(c.text, "f.txt", s, error)) << c.text;
+        const std::string where = "f.txt:" + std::to_string(c.line) + ": ";
+        EXPECT_EQ(error.rfind(where, 0), 0u) << c.text << " -> " << error;
+        EXPECT_NE(error.find(c.says), std::string::npos) << c.text << " -> " << error;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,98 @@
+// The host's step and key events as a vessel sees them: callback order, the
+// step length the host reports, and the key-state arrays.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "sim/module_loader.h"
+#include "sim/world.h"
+
+namespace {
+
+std::vector<std::string> events;
+
+// A vessel that only records what the host does to it.
+class Recorder : public VESSEL3 {
+public:
+    using VESSEL3::VESSEL3;
+    std::string Tag(const char* what) const {
+        return std::string(what) + " " + std::to_string(oapiGetSimStep());
+    }
+    void clbkPreStep(double, double simdt, double) override {
+        events.push_back(Tag("pre") + " dt " + std::to_string(simdt));
+    }
+    void clbkPostStep(double, double simdt, double) override {
+        events.push_back(Tag("post") + " dt " + std::to_string(simdt));
+    }
+    int clbkConsumeDirectKey(char* keystate) override {
+        events.push_back(Tag("direct") + (KEYDOWN(keystate, OAPI_KEY_NUMPAD2) ? " numpad2" : ""));
+        keystate[OAPI_KEY_NUMPAD2] = 0;  // the vessel's copy only
+        return 0;
+    }
+    int clbkConsumeBufferedKey(DWORD key, bool down, char* keystate) override {
+        events.push_back(std::string(down ? "down " : "up ") + std::to_string(key) +
+                         (KEYDOWN(keystate, key) ? " held" : "") +
+                         (KEYDOWN(keystate, OAPI_KEY_LSHIFT) ? " shift" : ""));
+        return key == OAPI_KEY_G ? 1 : 0;
+    }
+};
+
+class Step : public ::testing::Test {
+protected:
+    void SetUp() override {
+        world().reset();
+        events.clear();
+        module_ = sim::Module::in_process([](OBJHANDLE h, int fm) -> VESSEL* { return new Recorder(h, fm); },
+                                          [](VESSEL* v) { delete static_cast<Recorder*>(v); });
+        a_ = world().create_vessel(*module_, "A", "Recorder");
+        b_ = world().create_vessel(*module_, "B", "Recorder");
+        world().set_focus(a_);
+    }
+    void TearDown() override { world().reset(); }
+    static sim::World& world() { return sim::World::get(); }
+
+    std::unique_ptr<sim::Module> module_;
+    sim::Vessel* a_ = nullptr;
+    sim::Vessel* b_ = nullptr;
+};
+
+TEST_F(Step, DirectKeysOfTheFocusThenEveryPreStepThenMotionThenEveryPostStep) {
+    EXPECT_EQ(oapiGetSimStep(), 0.0);  // before the first step
+    a_->angvel = {0, 1, 0};
+    world().step(0.25);
+    EXPECT_EQ(events, (std::vector<std::string>{"direct 0.250000", "pre 0.250000 dt 0.250000",
+                                                "pre 0.250000 dt 0.250000", "post 0.250000 dt 0.250000",
+                                                "post 0.250000 dt 0.250000"}));
+    EXPECT_EQ(world().simt, 0.25);
+    EXPECT_NE(a_->R.m[0][0], 1.0);  // the motion ran between the pre- and post-steps
+    EXPECT_EQ(oapiGetSimStep(), 0.25);
+}
+
+TEST_F(Step, HeldKeysReachTheFocusVesselEveryStepUntilReleased) {
+    world().hold_key(OAPI_KEY_NUMPAD2);
+    world().step(0.1);
+    world().step(0.1);  // the vessel cleared its copy only
+    world().release_key(OAPI_KEY_NUMPAD2);
+    world().step(0.1);
+    std::vector<std::string> direct;
+    for (const std::string& e : events)
+        if (e.rfind("direct", 0) == 0) direct.push_back(e);
+    EXPECT_EQ(direct, (std::vector<std::string>{"direct 0.100000 numpad2", "direct 0.100000 numpad2",
+                                                "direct 0.100000"}));
+    world().set_focus(b_);
+    events.clear();
+    world().step(0.1);
+    EXPECT_EQ(events.front(), "direct 0.100000");  // now B's: one direct call per step
+}
+
+TEST_F(Step, APressIsKeyDownWithTheKeyHeldThenKeyUp) {
+    EXPECT_TRUE(world().press_key(OAPI_KEY_G, true));
+    EXPECT_FALSE(world().press_key(OAPI_KEY_K, false));
+    const std::string g = std::to_string(OAPI_KEY_G), k = std::to_string(OAPI_KEY_K);
+    EXPECT_EQ(events, (std::vector<std::string>{"down " + g + " held shift", "up " + g + " shift",
+                                                "down " + k + " held", "up " + k}));
+}
+
+}  // namespace

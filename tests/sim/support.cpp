@@ -1,0 +1,67 @@
+#include "support.h"
+
+#include <atomic>
+#include <cstdlib>
+#include <fstream>
+#include <random>
+#include <sstream>
+
+#if !defined(_WIN32)
+#  include <sys/wait.h>
+#endif
+
+namespace simtest {
+
+ScratchDir::ScratchDir() {
+    static std::atomic<int> serial{0};
+    static const unsigned tag = std::random_device{}();
+    path_ = std::filesystem::temp_directory_path() /
+            ("vantrel-test-" + std::to_string(tag) + "-" + std::to_string(serial++));
+    std::filesystem::create_directories(path_);
+}
+
+ScratchDir::~ScratchDir() {
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+}
+
+std::string ScratchDir::write(const std::string& name, const std::string& text) const {
+    const std::filesystem::path p = path_ / name;
+    std::filesystem::create_directories(p.parent_path());
+    std::ofstream(p, std::ios::binary) << text;
+    return p.string();
+}
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+Run RunSim(const std::string& args, const std::string& stdin_text) {
+    ScratchDir io;
+    const std::string in = io.write("stdin.txt", stdin_text);
+    const std::string command = std::string("\"") + VANTREL_SIM_PATH + "\" " + args + " < \"" + in + "\" > \"" +
+                                io.file("stdout.txt") + "\" 2> \"" + io.file("stderr.txt") + "\"";
+#if defined(_WIN32)
+    // cmd /c takes off the outermost quotes of the whole line.
+    int status = std::system(("\"" + command + "\"").c_str());
+#else
+    int status = std::system(command.c_str());
+#endif
+#if !defined(_WIN32)
+    status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+#endif
+    return {status, ReadFile(io.file("stdout.txt")), ReadFile(io.file("stderr.txt"))};
+}
+
+std::string NewVesselScenario(const std::string& name) {
+    return "BEGIN_ENVIRONMENT\n  System Sol\n  Date MJD 60000.0\nEND_ENVIRONMENT\n\n"
+           "BEGIN_FOCUS\n  Ship " + name + "\nEND_FOCUS\n\n"
+           "BEGIN_SHIPS\n" + name + ":Vantrel\n"
+           "  STATUS Orbiting Sun\n  RPOS 149600000000 0 0\n  RVEL 0 0 29784.48\n  AROT 0 0 0\n  VROT 0 0 0\n"
+           "  PRPLEVEL 0:1\nEND\nEND_SHIPS\n";
+}
+
+}  // namespace simtest

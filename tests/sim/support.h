@@ -1,0 +1,40 @@
+// Helpers of the reference host's tests: scratch folders, running vantrel-sim.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace simtest {
+
+// A fresh folder under the system's temporary folder, removed with the object.
+class ScratchDir {
+public:
+    ScratchDir();
+    ~ScratchDir();
+    ScratchDir(const ScratchDir&) = delete;
+    ScratchDir& operator=(const ScratchDir&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+    std::string file(const std::string& name) const { return (path_ / name).string(); }
+    // Writes a file (folders made as needed) and returns its path.
+    std::string write(const std::string& name, const std::string& text) const;
+
+private:
+    std::filesystem::path path_;
+};
+
+std::string ReadFile(const std::string& path);
+
+struct Run {
+    int status = -1;
+    std::string out, err;
+};
+
+// Runs vantrel-sim with the arguments (each quoted), the script text on its
+// standard input when `stdin_text` is given with "--script -".
+Run RunSim(const std::string& args, const std::string& stdin_text = "");
+
+// A scenario with one new vessel of the class, as in the data tree.
+std::string NewVesselScenario(const std::string& name = "Probe");
+
+}  // namespace simtest

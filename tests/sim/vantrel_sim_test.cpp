@@ -1,0 +1,158 @@
+// vantrel-sim end to end: short scripts on scenarios of the data tree, with
+// the output other tools parse.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "support.h"
+
+namespace {
+
+using simtest::RunSim;
+using simtest::ScratchDir;
+
+// Runs a script on a scenario file of the test's own.
+class Flight : public ::testing::Test {
+protected:
+    simtest::Run Fly(const std::string& script, const std::string& scenario = simtest::NewVesselScenario(),
+                     const std::string& extra = "") {
+        const std::string scn = dir_.write("flight.scn", scenario);
+        const std::string scr = dir_.write("flight.txt", script);
+        return RunSim("\"" + scn + "\" --script \"" + scr + "\" " + extra);
+    }
+    ScratchDir dir_;
+};
+
+TEST_F(Flight, ANewVesselShowsItsDefaultsOnTheHudAndInItsBlock) {
+    const simtest::Run r = Fly("hud 1024 768\nstate\ngroups\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    const std::string expected_start =
+        "hud 1024 768\n"
+        "text 10 327 0x66FF66 \"4 engines\"\n"
+        "text 10 199 0x66FF66 \"Shift+NumPad = Reaction Wheel Att.Control\"\n"
+        "Probe:Vantrel\n"
+        "  Magnet 0 0.0000\n"
+        "  PANEL1 1 0.0000\n"
+        "  SOLP 4 0.2500 0 0.2500\n"
+        "  PANELEXT 1 0.0000\n"
+        "  PANELEND 1 0.0000\n"
+        "  VHF 1 0.0000\n"
+        "  HF 1 0.0000\n"
+        "  eng_conf 0 \n"
+        "  STATUS Orbiting Sun\n"
+        "  RPOS 1.496e+11 0 0\n"
+        "  RVEL 0 0 29784.48\n"
+        "  AROT 0 0 0\n"
+        "  VROT 0 0 0\n"
+        "  PRPLEVEL 0:1\n"
+        "END\n";
+    EXPECT_EQ(r.out.substr(0, expected_start.size()), expected_start);
+    // The block's lines rebuilt the main group: four engines, after the twelve attitude groups.
+    EXPECT_NE(r.out.find("group pitchup 4: 5 10 14 19\n"), std::string::npos) << r.out;
+    const std::string last = "group main 4: 0 1 2 3\n";
+    ASSERT_GE(r.out.size(), last.size());
+    EXPECT_EQ(r.out.substr(r.out.size() - last.size()), last);
+}
+
+TEST_F(Flight, KeysMoveTheMechanismsStepByStep) {
+    const simtest::Run r = Fly("press g\nstep 1\nanim\npress numpad1\npress shift+numpad1\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out,
+              "key g consumed\n"
+              "anim 0 0.050000000000000003\n"  // the Magnet, one second of 0.05/s
+              "anim 1 0\n"
+              "anim 2 0\n"
+              "anim 3 0\n"
+              "anim 4 0.25\n"
+              "anim 5 0\n"
+              "anim 6 0\n"
+              "key numpad1 passed\n"
+              "key shift+numpad1 consumed\n");
+}
+
+TEST_F(Flight, ReactionWheelsAndMainEnginesShowInRatesAndSummary) {
+    const simtest::Run r = Fly("hold shift+numpad2\nstep 0.5 2\nrelease all\nangvel\nstep 1\nangvel\n"
+                               "thrust main 1\nstep 1\nsummary\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    // Two steps of 2 deg/s^2 x 0.5 s; the host then keeps the rate.
+    EXPECT_EQ(r.out.substr(0, r.out.find("summary")),
+              "angvel 0.034906585039886591 0 0\n"
+              "angvel 0.034906585039886591 0 0\n");
+    EXPECT_NE(r.out.find("summary Probe t 3 mass 6000.89410348977"), std::string::npos) << r.out;
+}
+
+TEST_F(Flight, AScriptErrorNamesFileAndLineAndNothingIsSaved) {
+    const std::string saved = dir_.file("saved.scn");
+    const simtest::Run r = Fly("save \"" + saved + "\"\nstep 1\nwarp 9\n", simtest::NewVesselScenario(),
+                               "--save \"" + saved + "\"");
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.out, "");
+    EXPECT_NE(r.err.find("flight.txt:3: unknown command \"warp\""), std::string::npos) << r.err;
+    EXPECT_FALSE(std::filesystem::exists(saved));
+    // A focus on a vessel the scenario lacks is found before anything runs too.
+    const simtest::Run focus = Fly("save \"" + saved + "\"\nfocus Nobody\n");
+    EXPECT_EQ(focus.status, 2);
+    EXPECT_NE(focus.err.find("flight.txt:2: no vessel named \"Nobody\""), std::string::npos) << focus.err;
+    EXPECT_FALSE(std::filesystem::exists(saved));
+}
+
+TEST_F(Flight, BadScenariosAndClassNamesAreReportedWithFileAndLine) {
+    std::string bad_line = simtest::NewVesselScenario();
+    bad_line.replace(bad_line.find("  RVEL 0 0 29784.48"), 19, "  RVEL 0 zero 1");
+    const simtest::Run r = Fly("state\n", bad_line);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("flight.scn:14: RVEL needs three finite numbers"), std::string::npos) << r.err;
+
+    std::string path_class = simtest::NewVesselScenario();
+    path_class.replace(path_class.find("Probe:Vantrel"), 13, "Probe:../../Vantrel");
+    const simtest::Run p = Fly("state\n", path_class);
+    EXPECT_EQ(p.status, 1);
+    EXPECT_NE(p.err.find("flight.scn:11: class name \"../../Vantrel\" refused"), std::string::npos) << p.err;
+}
+
+TEST_F(Flight, ASavedScenarioFliesOnAndSavesToTheSameText) {
+    const std::string first = dir_.file("first.scn"), second = dir_.file("second.scn");
+    const simtest::Run r = Fly("press 1\nhold shift+numpad6\nthrust yawleft 0.5\nrun 3 0.1\n",
+                               simtest::NewVesselScenario(), "--save \"" + first + "\"");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const simtest::Run again = RunSim("\"" + first + "\" --script - --save \"" + second + "\"", "");
+    ASSERT_EQ(again.status, 0) << again.err;
+    EXPECT_EQ(simtest::ReadFile(second), simtest::ReadFile(first));
+    EXPECT_NE(simtest::ReadFile(first).find("  PANELEXT 0 0.0000\n"), std::string::npos);
+}
+
+TEST_F(Flight, AMissingMeshIsOneWarningAndTheFlightGoesOn) {
+    // A root folder with the class and its module but no Meshes/.
+    ScratchDir root;
+    namespace fs = std::filesystem;
+    fs::create_directories(root.path() / "Modules");
+    for (const auto& entry : fs::directory_iterator(fs::path(VANTREL_ROOT_DIR) / "Modules"))
+        fs::copy_file(entry.path(), root.path() / "Modules" / entry.path().filename());
+    root.write("Config/Vessels/Vantrel.cfg", "Module = Vantrel\n");
+    const simtest::Run r = Fly("anim\n", "BEGIN_SHIPS\nA:Vantrel\nEND\nB:Vantrel\nEND\nEND_SHIPS\n",
+                               "--root \"" + root.path().string() + "\"");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err.find("warning"), r.err.rfind("warning")) << r.err;  // one, for two vessels
+    EXPECT_NE(r.err.find("Meshes/Vantrel4.msh"), std::string::npos) << r.err;
+    EXPECT_NE(r.out.find("anim 4 0.5\n"), std::string::npos) << r.out;  // an empty block sets nothing
+}
+
+TEST(Program, TheDemoFliesFromTheDataTreeAndBadOptionsAreUsageErrors) {
+    const simtest::Run demo = RunSim("");
+    ASSERT_EQ(demo.status, 0) << demo.err;
+    EXPECT_EQ(demo.err, "");
+    for (const char* seen : {"text 10 311 0x66FFFF \"Tracking\"\n", "text 10 311 0x66FFFF \"Locked\"\n",
+                             "text 10 327 0x66FF66 \"1 engine\"\n", "Kill Rot.Active\"\n", "  PANELEXT 1 1.0000\n",
+                             "  SOLP 0 0.2500 3 0.2500\n", "angvel 0 0 0\n"})
+        EXPECT_NE(demo.out.find(seen), std::string::npos) << seen;
+
+    const simtest::Run bad = RunSim("--frobnicate");
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_NE(bad.err.find("unknown option --frobnicate"), std::string::npos) << bad.err;
+    const simtest::Run missing = RunSim("No/Such/Scenario --script -");
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_NE(missing.err.find("No/Such/Scenario: cannot open file"), std::string::npos) << missing.err;
+}
+
+}  // namespace
