@@ -1,5 +1,6 @@
 #include "fuzz_support.h"
 
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -54,6 +55,24 @@ void Require(bool holds, const char* invariant) {
     std::printf("invariant broken: %s\n", invariant);
     std::fflush(stdout);
     std::abort();
+}
+
+std::size_t LineCount(std::string_view text) {
+    std::size_t n = 0;
+    for (char c : text) n += c == '\n';
+    return n + (!text.empty() && text.back() != '\n');
+}
+
+void RequireWhere(const std::string& error, const std::string& file, std::size_t line_count) {
+    Require(error.compare(0, file.size() + 1, file + ":") == 0, "an error names the file");
+    const char* digits = error.data() + file.size() + 1;
+    const char* end = error.data() + error.size();
+    std::size_t line = 0;
+    const auto r = std::from_chars(digits, end, line);
+    Require(r.ec == std::errc() && r.ptr != digits, "an error names a line");
+    Require(line >= 1 && line <= (line_count == 0 ? 1 : line_count), "the line is one of the file's");
+    Require(std::string_view(r.ptr, std::size_t(end - r.ptr)).substr(0, 2) == ": " && std::size_t(end - r.ptr) > 2,
+            "a message follows the line");
 }
 
 }  // namespace fuzz

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "sim/world.h"
@@ -23,5 +24,13 @@ std::vector<std::string> SplitLines(const std::uint8_t* data, std::size_t size);
 
 // Stops the run with a report (on stdout and stderr) when an invariant does not hold.
 void Require(bool holds, const char* invariant);
+
+// Lines of a text as the host's readers count them: a last line without a
+// line end counts too.
+std::size_t LineCount(std::string_view text);
+
+// A reader's error names the file and a line of it: "FILE:N: message" with N
+// from 1 to the text's line count (1 for an empty text).
+void RequireWhere(const std::string& error, const std::string& file, std::size_t line_count);
 
 }  // namespace fuzz
