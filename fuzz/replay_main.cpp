@@ -23,6 +23,7 @@ bool RunFile(const std::filesystem::path& path) {
         return false;
     }
     const std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::cerr << "input " << path.string() << '\n';  // names the input a failure stops at
     // A copy of exactly the input's size, so that a read past its end is caught.
     std::vector<std::uint8_t> data(bytes.begin(), bytes.end());
     LLVMFuzzerTestOneInput(data.data(), data.size());
