@@ -2,7 +2,6 @@
 // groups. It takes the host's results as they come and flies on.
 #include <gtest/gtest.h>
 
-#include <array>
 #include <string>
 #include <vector>
 
@@ -14,22 +13,11 @@ namespace {
 
 class HostFaults : public vt::VesselTest {
 protected:
-    int Press(sim::Vessel* rec, DWORD key) {
-        std::array<char, 256> keys{};
-        keys[key] = char(0x80);
-        const int consumed = rec->clbk()->clbkConsumeBufferedKey(key, true, keys.data());
-        keys[key] = 0;
-        rec->clbk()->clbkConsumeBufferedKey(key, false, keys.data());
-        return consumed;
-    }
-    // One step as the host runs it: direct keys, pre-step, post-step.
-    void Step(sim::Vessel* rec, double dt) {
-        std::array<char, 256> keys{};
-        world().simstep = dt;
-        rec->clbk()->clbkConsumeDirectKey(keys.data());
-        rec->clbk()->clbkPreStep(world().simt, dt, world().mjd);
-        world().simt += dt;
-        rec->clbk()->clbkPostStep(world().simt, dt, world().mjd);
+    // A vessel that has the keyboard, so that the host's key presses and steps reach it.
+    sim::Vessel* CreateFocused() {
+        sim::Vessel* rec = Create();
+        world().set_focus(rec);
+        return rec;
     }
     void Load(sim::Vessel* rec, std::vector<std::string> lines) {
         sim::ScenarioBlock block = sim::ScenarioBlock::from_lines(std::move(lines));
@@ -41,7 +29,7 @@ protected:
 TEST_F(HostFaults, WithoutItsMeshTheVesselFliesOn) {
     world().faults.mesh_load = true;
     log().enable();
-    sim::Vessel* rec = Create();
+    sim::Vessel* rec = CreateFocused();
     const Vantrel& v = Of(rec);
 
     ASSERT_EQ(world().warnings.size(), 1u) << "one warning";
@@ -58,8 +46,8 @@ TEST_F(HostFaults, WithoutItsMeshTheVesselFliesOn) {
 
     world().ensure_visual(*rec);  // a visual whose mesh is null
     Load(rec, {"PANELEXT 0 0.0000", "RPOS 1.496e11 0 0"});
-    EXPECT_EQ(Press(rec, OAPI_KEY_1), 1);
-    for (int i = 0; i < 22 * 10; ++i) Step(rec, 0.1);
+    EXPECT_TRUE(world().press_key(OAPI_KEY_1, false));
+    for (int i = 0; i < 22 * 10; ++i) world().step(0.1);
     EXPECT_EQ(v.panelext_status, 1);
     EXPECT_EQ(v.panelext_pos, 1.0);
     EXPECT_EQ(v.solar_status, 0);
@@ -81,7 +69,7 @@ TEST_F(HostFaults, WithoutItsMeshTheVesselFliesOn) {
 TEST_F(HostFaults, WithoutThrusterGroupsTheEngineSelectionGoesOn) {
     world().faults.thruster_group_null = true;
     log().enable();
-    sim::Vessel* rec = Create();
+    sim::Vessel* rec = CreateFocused();
     const Vantrel& v = Of(rec);
     EXPECT_EQ(log().count("CreateThrusterGroup"), 12u) << "every attitude group asked for";
     EXPECT_TRUE(rec->groups.empty());
@@ -91,15 +79,22 @@ TEST_F(HostFaults, WithoutThrusterGroupsTheEngineSelectionGoesOn) {
     EXPECT_EQ(v.thg_main, nullptr);
     EXPECT_EQ(log().count("CreateThrusterGroup"), 15u) << "one rebuild per line";
     for (int code : {3, 0, 1}) {
-        Press(rec, OAPI_KEY_5);
+        world().press_key(OAPI_KEY_5, false);
         EXPECT_EQ(v.eng_conf, code);
         EXPECT_EQ(v.thg_main, nullptr);
     }
     EXPECT_EQ(log().count("DelThrusterGroup"), 0u) << "a null group is never deleted";
+    // Main thrust with no main group: the host has nothing to fire.
+    world().log.enable(false);
+    rec->group_level[THGROUP_MAIN] = 1.0;
+    world().step(1.0);
+    EXPECT_EQ(rec->tanks[0]->mass, rec->tanks[0]->max_mass) << "no propellant burnt";
+    rec->group_level[THGROUP_MAIN] = 0.0;
+    world().log.enable();
 
     // Once the host makes groups again, the next selection has its group.
     world().faults.thruster_group_null = false;
-    Press(rec, OAPI_KEY_5);
+    world().press_key(OAPI_KEY_5, false);
     EXPECT_EQ(v.eng_conf, 2);
     ASSERT_NE(v.thg_main, nullptr);
     const sim::ThrusterGroup* main = rec->group_of_type(THGROUP_MAIN);
@@ -107,7 +102,7 @@ TEST_F(HostFaults, WithoutThrusterGroupsTheEngineSelectionGoesOn) {
     ASSERT_EQ(main->members.size(), 2u);
     EXPECT_EQ(main->members[1], v.th_main[1]);
     const THGROUP_HANDLE first = v.thg_main;
-    Press(rec, OAPI_KEY_5);
+    world().press_key(OAPI_KEY_5, false);
     const std::vector<sim::HostCall> deleted = log().of("DelThrusterGroup");
     ASSERT_EQ(deleted.size(), 1u);
     EXPECT_EQ(deleted[0].handles[0], first);
