@@ -6,10 +6,13 @@ cd "$(dirname "$0")"
 jobs=$(nproc)
 summary=()
 
+# run_suite PRESET [COMMAND...]: configure, build, then (after COMMAND, if any) run the tests.
 run_suite() {
   local preset=$1
+  shift
   cmake --preset "$preset" >/dev/null
   cmake --build --preset "$preset" -j "$jobs"
+  if (($#)); then "$@"; fi
   local log
   log=$(mktemp)
   if ! ctest --preset "$preset" -j "$jobs" 2>&1 | tee "$log"; then rm -f "$log"; exit 1; fi
@@ -18,8 +21,34 @@ run_suite() {
   rm -f "$log"
 }
 
+have_windows_tools() {
+  local tool
+  for tool in i686-w64-mingw32-g++-posix wine wineboot wineserver; do
+    command -v "$tool" >/dev/null 2>&1 || return 1
+  done
+}
+
+# The Windows tests run in the build's own Wine prefix (made by the build). One
+# persistent Wine server serves the whole suite, and Wine's background services
+# start here, before the tests: started under ctest, they would keep its output
+# pipes open and every test would wait for the server to time out.
+start_wine() {
+  WINEPREFIX=$(sed -n 's/^VANTREL_WINEPREFIX:PATH=//p' build-windows/CMakeCache.txt)
+  export WINEPREFIX WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+  trap 'wineserver -k >/dev/null 2>&1 || true' EXIT
+  wineserver -p </dev/null >/dev/null 2>&1
+  wine cmd /c exit </dev/null >/dev/null 2>&1
+}
+
 for preset in default asan; do run_suite "$preset"; done
 # Fuzzing and valgrind memcheck, each skipped with a note where its tool is missing.
 bash tests/hardening/ci.sh
+
+if have_windows_tools; then
+  run_suite windows start_wine
+else
+  summary+=("windows SKIPPED")
+  echo "test.sh: SKIPPED the Windows suite: i686-w64-mingw32-g++-posix or Wine (wine, wineboot, wineserver) is not installed" >&2
+fi
 
 echo "test.sh: all suites passed ($(IFS=,; echo "${summary[*]}" | sed 's/,/, /g'))"

@@ -1,9 +1,10 @@
 // The host functions that are not vessel operations.
-#include <cstdio>
-#include <cstring>
+#include <sstream>
+#include <string>
 
 #include "host/oapi.h"
 #include "sim/log_call.h"
+#include "sim/number_text.h"
 #include "sim/world.h"
 
 void InitLib(HINSTANCE hModule) {
@@ -15,12 +16,15 @@ void InitLib(HINSTANCE hModule) {
 int Date2Int(const char* date) {
     static const char* const months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                          "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    // "Mon DD YYYY" as YYYYMMDD; anything else gives 0.
     int result = 0;
-    char mon[4] = {0};
+    std::istringstream in(date != nullptr ? date : "");
+    std::string mon, day_text, year_text, rest;
     int day = 0, year = 0;
-    if (date != nullptr && std::sscanf(date, "%3s %d %d", mon, &day, &year) == 3) {
+    if (in >> mon >> day_text >> year_text && !(in >> rest) && sim::ParseInt(day_text, day) &&
+        sim::ParseInt(year_text, year) && day >= 1 && day <= 31 && year >= 0 && year <= 9999) {
         for (int m = 0; m < 12; ++m)
-            if (std::strcmp(mon, months[m]) == 0) result = year * 10000 + (m + 1) * 100 + day;
+            if (mon == months[m]) result = year * 10000 + (m + 1) * 100 + day;
     }
     if (sim::logging()) sim::LogCall("Date2Int", {double(result)}, {}, date ? date : "");
     return result;

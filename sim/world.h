@@ -94,7 +94,7 @@ struct Faults {
 // Number of thruster group types the host's controls know (THGROUP_MAIN..THGROUP_ATT_BACK).
 constexpr int kGroupTypes = 15;
 
-struct Vessel {
+struct OAPIFUNC Vessel {
     std::string name;
     std::string class_name;
     Module* module = nullptr;

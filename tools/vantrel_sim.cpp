@@ -126,6 +126,7 @@ int main(int argc, char** argv) {
 #if defined(_WIN32)
     // The same bytes as on Linux: no "\r\n" for "\n".
     _setmode(_fileno(stdout), _O_BINARY);
+    _setmode(_fileno(stderr), _O_BINARY);
     _setmode(_fileno(stdin), _O_BINARY);
 #endif
     Options options;

@@ -53,6 +53,60 @@ std::set<std::string> ElfExports(const std::vector<char>& f, std::string& error)
     return names;
 }
 
+// PE32 or PE32+ (Windows DLL): the names of the export directory.
+std::set<std::string> PeExports(const std::vector<char>& f, std::string& error) {
+    std::set<std::string> names;
+    std::uint32_t pe = 0, signature = 0;
+    std::uint16_t nsections = 0, optsize = 0, magic = 0;
+    if (!ReadAt(f, 0x3C, pe) || !ReadAt(f, pe, signature) || signature != 0x00004550 /* "PE\0\0" */ ||
+        !ReadAt(f, std::size_t(pe) + 6, nsections) || !ReadAt(f, std::size_t(pe) + 20, optsize) ||
+        !ReadAt(f, std::size_t(pe) + 24, magic) || (magic != 0x10B && magic != 0x20B)) {
+        error = "not a PE file";
+        return names;
+    }
+    const std::size_t opt = std::size_t(pe) + 24;
+    std::uint32_t export_rva = 0, export_size = 0;
+    const std::size_t dir = opt + (magic == 0x10B ? 96 : 112);  // data directory 0: exports
+    if (!ReadAt(f, dir, export_rva) || !ReadAt(f, dir + 4, export_size)) {
+        error = "truncated PE optional header";
+        return names;
+    }
+    if (export_rva == 0 || export_size == 0) return names;  // exports nothing
+
+    // Maps an address of the loaded image to its offset in the file; 0 when no section holds it.
+    const std::size_t sections = opt + optsize;
+    auto file_offset = [&](std::uint32_t rva) -> std::size_t {
+        for (std::uint16_t i = 0; i < nsections; ++i) {
+            const std::size_t sh = sections + std::size_t(i) * 40;
+            std::uint32_t vsize = 0, vaddr = 0, rawsize = 0, rawptr = 0;
+            if (!ReadAt(f, sh + 8, vsize) || !ReadAt(f, sh + 12, vaddr) || !ReadAt(f, sh + 16, rawsize) ||
+                !ReadAt(f, sh + 20, rawptr))
+                return 0;
+            const std::uint32_t span = vsize > rawsize ? vsize : rawsize;
+            if (rva >= vaddr && rva - vaddr < span) return std::size_t(rawptr) + (rva - vaddr);
+        }
+        return 0;
+    };
+
+    const std::size_t exports = file_offset(export_rva);
+    std::uint32_t count = 0, names_rva = 0;
+    if (exports == 0 || !ReadAt(f, exports + 24, count) || !ReadAt(f, exports + 32, names_rva)) {
+        error = "export directory outside the file";
+        return names;
+    }
+    const std::size_t table = file_offset(names_rva);
+    for (std::uint32_t i = 0; i < count; ++i) {
+        std::uint32_t name_rva = 0;
+        const std::size_t at = table == 0 || !ReadAt(f, table + std::size_t(i) * 4, name_rva) ? 0 : file_offset(name_rva);
+        if (at == 0 || at >= f.size()) {
+            error = "export name outside the file";
+            return {};
+        }
+        names.insert(std::string(f.data() + at, strnlen(f.data() + at, f.size() - at)));
+    }
+    return names;
+}
+
 }  // namespace
 
 std::set<std::string> ExportedNames(const std::string& path, std::string& error) {
@@ -63,6 +117,7 @@ std::set<std::string> ExportedNames(const std::string& path, std::string& error)
     }
     std::vector<char> file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (file.size() >= 4 && std::memcmp(file.data(), "\x7f" "ELF", 4) == 0) return ElfExports(file, error);
+    if (file.size() >= 2 && file[0] == 'M' && file[1] == 'Z') return PeExports(file, error);
     error = path + ": unknown library format";
     return {};
 }

@@ -6,7 +6,8 @@
 
 namespace vt {
 
-// The defined, exported function and data symbols of a shared library; error set on failure.
+// The defined, exported function and data symbols of a shared library (ELF or
+// PE); error set on failure.
 std::set<std::string> ExportedNames(const std::string& path, std::string& error);
 
 }  // namespace vt
