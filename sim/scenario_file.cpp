@@ -1,5 +1,6 @@
 #include "sim/scenario_file.h"
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -84,8 +85,12 @@ struct Reader {
         if (colon == std::string_view::npos) return fail(line, "expected \"NAME:CLASS\" to start a ship block");
         const std::string name(Trim(text.substr(0, colon)));
         const std::string class_name(Trim(text.substr(colon + 1)));
-        if (name.empty() || name.find_first_of(" \t") != std::string::npos)
-            return fail(line, "ship name \"" + name + "\" must be one word");
+        // A control character would not survive the name's next save and load
+        // (a carriage return at the end of the focus line is part of its line end).
+        const bool printable =
+            std::all_of(name.begin(), name.end(), [](char c) { return c != 0x7F && (c < 0 || c > ' '); });
+        if (name.empty() || !printable)
+            return fail(line, "ship name \"" + name + "\" must be one word of printable characters");
         if (!IsSafeName(class_name))
             return fail(line, "class name \"" + class_name +
                                   "\" refused: only letters, digits, '_' and '-' are allowed");

@@ -12,7 +12,9 @@ std::vector<std::string_view> SplitLines(std::string_view text) {
     while (!text.empty()) {
         const std::size_t end = text.find('\n');
         std::string_view line = text.substr(0, end);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        // "\r\n", and the "\r\r\n" of a file converted twice: no text keeps a
+        // carriage return at its end, which its next save could not give back.
+        while (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         lines.push_back(line);
         if (end == std::string_view::npos) break;
         text.remove_prefix(end + 1);
@@ -33,9 +35,9 @@ std::vector<std::string_view> SplitWords(std::string_view line) {
 }
 
 std::string_view Trim(std::string_view text) {
-    const std::size_t start = text.find_first_not_of(" \t");
+    const std::size_t start = text.find_first_not_of(" \t\r");
     if (start == std::string_view::npos) return {};
-    const std::size_t end = text.find_last_not_of(" \t");
+    const std::size_t end = text.find_last_not_of(" \t\r");
     return text.substr(start, end - start + 1);
 }
 

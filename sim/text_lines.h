@@ -9,11 +9,13 @@
 
 namespace sim {
 
-// The lines of a text, without their line ends ("\n" or "\r\n"); a last line
-// without a line end counts as a line.
+// The lines of a text, without their line ends ("\n" or "\r\n", any number of
+// carriage returns before the "\n"); a last line without a line end counts as
+// a line.
 OAPIFUNC std::vector<std::string_view> SplitLines(std::string_view text);
 // Blank- and tab-separated words.
 OAPIFUNC std::vector<std::string_view> SplitWords(std::string_view line);
+// Without blanks, tabs and carriage returns at either end.
 OAPIFUNC std::string_view Trim(std::string_view text);
 // "file:line: message"
 OAPIFUNC std::string Where(const std::string& file, int line, const std::string& message);

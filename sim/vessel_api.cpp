@@ -152,12 +152,15 @@ UINT VESSEL::AddExhaust(THRUSTER_HANDLE th, double lscale, double wscale, const 
 
 THGROUP_HANDLE VESSEL::CreateThrusterGroup(THRUSTER_HANDLE* th, int nthruster, THGROUP_TYPE thgt) const {
     sim::Vessel& v = Rec(hVessel_);
-    auto group = std::make_unique<sim::ThrusterGroup>();
-    group->type = thgt;
-    if (nthruster > 0) group->members.reserve(static_cast<std::size_t>(nthruster));  // rebuilt on every selection
-    for (int i = 0; i < nthruster; ++i) group->members.push_back(static_cast<sim::Thruster*>(th[i]));
-    THGROUP_HANDLE h = group.get();
-    v.groups.push_back(std::move(group));
+    THGROUP_HANDLE h = nullptr;
+    if (!sim::World::get().faults.thruster_group_null) {
+        auto group = std::make_unique<sim::ThrusterGroup>();
+        group->type = thgt;
+        if (nthruster > 0) group->members.reserve(static_cast<std::size_t>(nthruster));  // rebuilt on every selection
+        for (int i = 0; i < nthruster; ++i) group->members.push_back(static_cast<sim::Thruster*>(th[i]));
+        h = group.get();
+        v.groups.push_back(std::move(group));
+    }
     if (logging()) {
         sim::HostCall call{"CreateThrusterGroup", {double(nthruster), double(thgt)}, {}, {}, h};
         for (int i = 0; i < nthruster; ++i) call.handles.push_back(th[i]);

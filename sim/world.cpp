@@ -56,6 +56,7 @@ void World::reset() {
     release_all_keys();
     base_draw_hud_result = true;
     warnings.clear();
+    faults = Faults{};
     log.clear();
 }
 
@@ -119,6 +120,11 @@ MESHHANDLE World::register_mesh(Mesh mesh) {
 }
 
 MESHHANDLE World::load_mesh_global(const std::string& name) {
+    if (faults.mesh_load) {  // the store is left alone: vessels may hold its meshes
+        warn("mesh \"" + name + "\" not loaded, the vessel goes on without it: " + root + "/Meshes/" + name +
+             ".msh: cannot read file (fault injected)");
+        return nullptr;
+    }
     // A failed load is remembered too: one warning, however many vessels ask.
     auto it = meshes_.find(name);
     if (it != meshes_.end()) return it->second.get();

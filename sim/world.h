@@ -84,6 +84,13 @@ struct ClassCaps {
     bool transponder = false;
 };
 
+// Failures the host can be told to fake, so that tests can show what a vessel
+// does when the host lets it down. All off after reset().
+struct Faults {
+    bool thruster_group_null = false;  // CreateThrusterGroup creates nothing and returns null
+    bool mesh_load = false;            // every mesh load fails (one warning each) as if its file were unreadable
+};
+
 // Number of thruster group types the host's controls know (THGROUP_MAIN..THGROUP_ATT_BACK).
 constexpr int kGroupTypes = 15;
 
@@ -156,6 +163,7 @@ public:
     std::string root = ".";  // host root folder: Meshes/, Modules/, Config/
     std::vector<HINSTANCE> init_lib_calls;  // every InitLib, whether logged or not
     std::vector<std::string> warnings;
+    Faults faults;
 
     // Creates a vessel through the module's ovcInit; null if the module made none.
     Vessel* create_vessel(Module& module, const std::string& name, const std::string& class_name,

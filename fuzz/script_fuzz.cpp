@@ -1,0 +1,87 @@
+// Flight scripts under arbitrary text. A script the reader refuses gets an
+// error naming the file and one of its lines, and nothing runs; one it
+// accepts holds only values its commands allow, and (unless it saves files or
+// would fly for long) flies the stand-in vessel to the end without a fault.
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <sstream>
+#include <string>
+#include <string_view>
+
+#include "fuzz_support.h"
+#include "sim/script.h"
+#include "sim/script_runner.h"
+#include "sim/world.h"
+
+namespace {
+
+// Values the reader lets through.
+void CheckCommand(const sim::ScriptCommand& c, int previous_line) {
+    fuzz::Require(c.line > previous_line, "commands in the order of their lines");
+    switch (c.op) {
+        case sim::ScriptOp::Step:
+            fuzz::Require(std::isfinite(c.dt) && c.dt >= 0 && c.steps >= 0, "step DT >= 0, N >= 0");
+            break;
+        case sim::ScriptOp::Run:
+            fuzz::Require(std::isfinite(c.dt) && c.dt > 0 && c.steps >= 0 && c.steps <= 1000000000LL,
+                          "run: DT > 0, at most 1e9 steps");
+            break;
+        case sim::ScriptOp::Press: fuzz::Require(c.keys.size() == 1, "press: one key"); break;
+        case sim::ScriptOp::Hold:
+        case sim::ScriptOp::Release: fuzz::Require(!c.keys.empty(), "hold, release: keys"); break;
+        case sim::ScriptOp::Thrust:
+            fuzz::Require(c.level >= 0 && c.level <= 1 && int(c.group) >= 0 && int(c.group) < sim::kGroupTypes,
+                          "thrust: a group and a level from 0 to 1");
+            break;
+        case sim::ScriptOp::Hud:
+            fuzz::Require(c.width >= 0 && c.height >= 0 && c.width <= 100000 && c.height <= 100000, "hud size");
+            break;
+        default: break;
+    }
+    for (const sim::KeyChord& k : c.keys) fuzz::Require(k.key < 256, "key codes index the key-state array");
+}
+
+// Scripts that the fuzzer can fly: no files written, a few thousand steps at most.
+bool Flyable(const sim::Script& script) {
+    long long steps = 0;
+    for (const sim::ScriptCommand& c : script.commands) {
+        if (c.op == sim::ScriptOp::Save) return false;
+        if (c.op == sim::ScriptOp::Step || c.op == sim::ScriptOp::Run) steps += c.steps;
+        if (steps > 2000) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    const std::string file = "fuzz-script.txt";
+    sim::Script script;
+    std::string error;
+    if (!sim::ParseScript(text, file, script, error)) {
+        fuzz::RequireWhere(error, file, fuzz::LineCount(text));
+        return 0;
+    }
+    int line = 0;
+    for (const sim::ScriptCommand& c : script.commands) {
+        CheckCommand(c, line);
+        line = c.line;
+    }
+    fuzz::Require(line <= int(fuzz::LineCount(text)), "command lines within the text");
+    if (!Flyable(script)) return 0;
+
+    fuzz::FreshWorld();
+    sim::World& world = sim::World::get();
+    world.set_focus(fuzz::NewVessel("Probe"));
+    world.find("Probe")->pos = {1.496e11, 0, 0};
+    if (!sim::CheckScript(world, script, error)) {
+        fuzz::RequireWhere(error, file, fuzz::LineCount(text));
+    } else {
+        std::ostringstream out;
+        fuzz::Require(sim::RunScript(world, script, out, error), "a script without saves runs to its end");
+    }
+    world.reset();
+    return 0;
+}

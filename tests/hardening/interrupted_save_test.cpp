@@ -1,0 +1,147 @@
+// A save interrupted between writing the new text and renaming it into place
+// leaves the previous file whole: it still reads and loads to the state it
+// was saved with. Shown through the fault-injection point of the host's file
+// writer, in the host itself and in vantrel-sim.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+
+#include "sim/file_writer.h"
+#include "support/vessel_fixture.h"
+
+#if !defined(_WIN32)
+#include <sys/wait.h>
+#endif
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// A scratch folder of the test's own, removed afterwards.
+class InterruptedSave : public vt::VesselTest {
+protected:
+    void SetUp() override {
+        VesselTest::SetUp();
+        const ::testing::TestInfo* t = ::testing::UnitTest::GetInstance()->current_test_info();
+        static const unsigned tag = std::random_device{}();
+        dir_ = fs::temp_directory_path() / ("vantrel-save-" + std::to_string(tag) + "-" + t->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        world().root = VANTREL_ROOT_DIR;
+    }
+    void TearDown() override {
+        sim::SetBeforeRenameHook(nullptr);
+        VesselTest::TearDown();
+        world().root = ".";
+        std::error_code ec;
+        fs::remove_all(dir_, ec);
+    }
+    std::string File(const std::string& name) const { return (dir_ / name).string(); }
+    static std::string Scenario() { return std::string(VANTREL_ROOT_DIR) + "/Scenarios/Vantrel/ArraysTracking.scn"; }
+    fs::path dir_;
+};
+
+TEST_F(InterruptedSave, ThePreviousFileStaysWholeAndLoads) {
+    std::string error;
+    ASSERT_TRUE(world().load_scenario_file(Scenario(), error)) << error;
+    const std::string path = File("flight.scn");
+    ASSERT_TRUE(world().save_scenario_file(path, error)) << error;
+    const std::string first = ReadFile(path);
+    EXPECT_EQ(Of(world().focus()).track_mode, 1) << "tracking when first saved";
+
+    // Lock the arrays and save again, interrupted before the rename.
+    world().press_key(OAPI_KEY_2, false);
+    for (int i = 0; i < 100; ++i) world().step(0.1);
+    ASSERT_EQ(Of(world().focus()).track_mode, 3);
+    const std::string second = world().scenario_text();
+    ASSERT_NE(second, first);
+    sim::SetBeforeRenameHook([](const std::string&) { return true; });
+    EXPECT_FALSE(world().save_scenario_file(path, error));
+    EXPECT_NE(error.find(path), std::string::npos) << error;
+    EXPECT_EQ(ReadFile(path), first) << "not a byte of the previous file changed";
+    EXPECT_EQ(ReadFile(sim::TemporaryPathFor(path)), second) << "the new text was written whole";
+
+    // The previous file loads to the state it was saved with.
+    world().reset();
+    world().root = VANTREL_ROOT_DIR;
+    ASSERT_TRUE(world().load_scenario_file(path, error)) << error;
+    EXPECT_EQ(Of(world().focus()).track_mode, 1);
+    EXPECT_EQ(world().scenario_text(), first);
+
+    // Once nothing stops it, a save replaces the file and leaves no temporary behind.
+    sim::SetBeforeRenameHook(nullptr);
+    world().press_key(OAPI_KEY_2, false);
+    ASSERT_TRUE(world().save_scenario_file(path, error)) << error;
+    EXPECT_EQ(ReadFile(path), world().scenario_text());
+    EXPECT_FALSE(fs::exists(sim::TemporaryPathFor(path)));
+}
+
+// Sets an environment variable for the child processes of one test.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const char* value) : name_(name) { Set(value); }
+    ~ScopedEnv() { Set(""); }
+
+private:
+    void Set(const char* value) {
+#if defined(_WIN32)
+        _putenv_s(name_, value);
+#else
+        if (*value != '\0') setenv(name_, value, 1);
+        else unsetenv(name_);
+#endif
+    }
+    const char* name_;
+};
+
+// Runs vantrel-sim; what it prints goes to out.txt and err.txt in the folder.
+int RunSim(const std::string& args, const fs::path& dir) {
+    const std::string command = std::string("\"") + VANTREL_SIM_PATH + "\" " + args + " > \"" +
+                                (dir / "out.txt").string() + "\" 2> \"" + (dir / "err.txt").string() + "\"";
+#if defined(_WIN32)
+    return std::system(("\"" + command + "\"").c_str());  // cmd /c takes off the outermost quotes
+#else
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+#endif
+}
+
+TEST_F(InterruptedSave, VantrelSimKeepsThePreviousFileAndSaysSo) {
+    const std::string path = File("flight.scn");
+    const std::string script = File("lock.txt");
+    std::ofstream(script) << "press 2\nrun 10 0.1\n";
+    auto args = [&](const std::string& scenario) {
+        return "\"" + scenario + "\" --root \"" + VANTREL_ROOT_DIR + "\" --script \"" + script + "\" --save \"" +
+               path + "\"";
+    };
+    ASSERT_EQ(RunSim(args(Scenario()), dir_), 0) << ReadFile(dir_ / "err.txt");
+    const std::string first = ReadFile(path);
+    ASSERT_NE(first.find("SOLP 0 0.2500 3 0.2500"), std::string::npos) << "locked:\n" << first;
+
+    // The saved flight goes on: the same script turns the arrays back to
+    // tracking, and its save over the file is interrupted.
+    {
+        ScopedEnv fault("VANTREL_FAULT_BEFORE_RENAME", "1");
+        EXPECT_EQ(RunSim(args(path), dir_), 1);
+    }
+    const std::string err = ReadFile(dir_ / "err.txt");
+    EXPECT_NE(err.find("flight.scn"), std::string::npos) << err;
+    EXPECT_EQ(ReadFile(path), first);
+    const std::string interrupted = ReadFile(sim::TemporaryPathFor(path));
+    EXPECT_NE(interrupted.find("SOLP 0 0.2500 1 "), std::string::npos) << "tracking again:\n" << interrupted;
+    EXPECT_EQ(interrupted.substr(interrupted.size() - 10), "END_SHIPS\n") << "written whole";
+}
+
+}  // namespace
