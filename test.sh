@@ -42,7 +42,8 @@ start_wine() {
 
 for preset in default asan; do run_suite "$preset"; done
 # Fuzzing and valgrind memcheck, each skipped with a note where its tool is missing.
-bash tests/hardening/ci.sh
+hardening=$(bash tests/hardening/ci.sh | tee /dev/stderr | tail -n 1)
+summary+=("${hardening#ci.sh: }")
 
 if have_windows_tools; then
   run_suite windows start_wine

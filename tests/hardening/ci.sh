@@ -19,7 +19,8 @@ seconds=${FUZZ_SECONDS:-30}
 steps=("$@")
 ((${#steps[@]})) || steps=(fuzz valgrind)
 
-skip() { echo "ci.sh: SKIPPED $1" >&2; }
+skipped=()
+skip() { echo "ci.sh: SKIPPED $1" >&2; skipped+=("${1%%:*}"); }
 
 # fuzz_one TARGET: fuzzes one target on a scratch copy of its corpus.
 fuzz_one() {
@@ -76,4 +77,8 @@ for step in "${steps[@]}"; do
     *) echo "ci.sh: unknown step '$step' (fuzz, valgrind)" >&2; exit 2 ;;
   esac
 done
-echo "ci.sh: ${steps[*]} passed"
+if ((${#skipped[@]})); then
+  echo "ci.sh: ${steps[*]} done; skipped: ${skipped[*]}"
+else
+  echo "ci.sh: ${steps[*]} passed"
+fi
