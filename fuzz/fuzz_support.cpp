@@ -6,33 +6,13 @@
 #include <memory>
 
 #include "module/vantrel.h"
-#include "sim/mesh.h"
-#include "sim/module_loader.h"
+#include "support/linked_class.h"
 
 namespace fuzz {
-namespace {
-
-sim::Module& ClassModule() {
-    static const std::unique_ptr<sim::Module> module = sim::Module::in_process(
-        [](OBJHANDLE h, int flight_model) -> VESSEL* { return new Vantrel(h, flight_model); },
-        [](VESSEL* v) { delete static_cast<Vantrel*>(v); });
-    return *module;
-}
-
-}  // namespace
-
-void FreshWorld() {
-    sim::World& w = sim::World::get();
-    w.reset();
-    w.log.enable(false);
-    sim::Mesh mesh;
-    mesh.name = "Vantrel4";
-    mesh.groups.resize(228);
-    w.register_mesh(std::move(mesh));
-}
+void FreshWorld() { vt::ResetWorldWithPlaceholderMesh(); }
 
 sim::Vessel* NewVessel(const std::string& name) {
-    sim::Vessel* v = sim::World::get().create_vessel(ClassModule(), name, "Vantrel");
+    sim::Vessel* v = sim::World::get().create_vessel(vt::InProcessModule(), name, "Vantrel");
     Require(v != nullptr, "the class makes a vessel");
     v->clbk()->clbkSetClassCaps(nullptr);
     return v;

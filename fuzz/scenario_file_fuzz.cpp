@@ -18,27 +18,13 @@
 #include "fuzz_support.h"
 #include "sim/module_loader.h"
 #include "sim/scenario_file.h"
+#include "sim/text_lines.h"
 #include "sim/world.h"
 
 namespace {
 
 bool NameChar(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
-}
-
-// The text's lines as the file holds them, without line ends ("\n" after any
-// number of carriage returns).
-std::vector<std::string_view> Lines(std::string_view text) {
-    std::vector<std::string_view> lines;
-    while (!text.empty()) {
-        const std::size_t end = text.find('\n');
-        std::string_view line = text.substr(0, end);
-        while (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        lines.push_back(line);
-        if (end == std::string_view::npos) break;
-        text.remove_prefix(end + 1);
-    }
-    return lines;
 }
 
 bool Blank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
@@ -50,7 +36,7 @@ std::string_view Trimmed(std::string_view s) {
 }
 
 void CheckAccepted(const sim::ScenarioText& scn, std::string_view text) {
-    const std::vector<std::string_view> lines = Lines(text);
+    const std::vector<std::string_view> lines = sim::SplitLines(text);
     std::set<std::string> names;
     for (const sim::ScenarioShip& ship : scn.ships) {
         fuzz::Require(!ship.name.empty() && ship.name.find_first_of(" \t") == std::string::npos, "one-word names");

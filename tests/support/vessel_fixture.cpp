@@ -1,5 +1,7 @@
 #include "support/vessel_fixture.h"
 
+#include "support/linked_class.h"
+
 namespace vt {
 
 sim::Module& SharedModule() {
@@ -12,22 +14,7 @@ sim::Module& SharedModule() {
     return *module;
 }
 
-sim::Module& InProcessModule() {
-    static std::unique_ptr<sim::Module> module = sim::Module::in_process(
-        [](OBJHANDLE h, int flight_model) -> VESSEL* { return new Vantrel(h, flight_model); },
-        [](VESSEL* v) { delete static_cast<Vantrel*>(v); });
-    return *module;
-}
-
-void VesselTest::SetUp() {
-    sim::World& w = sim::World::get();
-    w.reset();
-    w.log.enable(false);
-    sim::Mesh mesh;
-    mesh.name = "Vantrel4";
-    mesh.groups.resize(228);
-    w.register_mesh(std::move(mesh));
-}
+void VesselTest::SetUp() { ResetWorldWithPlaceholderMesh(); }
 
 void VesselTest::TearDown() {
     sim::World::get().reset();

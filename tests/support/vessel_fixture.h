@@ -10,14 +10,12 @@
 #include "sim/call_log.h"
 #include "sim/module_loader.h"
 #include "sim/world.h"
+#include "support/linked_class.h"
 
 namespace vt {
 
 // The built module, opened once per test program.
 sim::Module& SharedModule();
-// The vessel class linked into the test program itself, so that a test can call
-// the vessel's own operations directly.
-sim::Module& InProcessModule();
 
 // A fresh world for each test, with a placeholder "Vantrel4" mesh of 228 empty groups.
 class VesselTest : public ::testing::Test {
