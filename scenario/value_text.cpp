@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstring>
+#include <limits>
 #include <system_error>
 
 namespace {
@@ -32,6 +33,32 @@ bool ScanInt(const char*& p, const char* end, int& out) {
     return true;
 }
 
+// What strtod gives for a number beyond the range of a double: infinity when
+// it is too large, and when it is too small the nearest value a double holds
+// (a subnormal or zero).
+double OutOfRangeValue(std::string_view number) {
+    const bool hex = number.size() > 1 && (number[1] == 'x' || number[1] == 'X');
+    long double wide = 0;
+    const auto r = hex ? std::from_chars(number.data() + 2, number.data() + number.size(), wide,
+                                         std::chars_format::hex)
+                       : std::from_chars(number.data(), number.data() + number.size(), wide);
+    if (r.ec == std::errc()) {
+        if (wide > std::numeric_limits<double>::max()) return std::numeric_limits<double>::infinity();
+        return static_cast<double>(wide);
+    }
+    // Beyond even a long double: a negative exponent makes it tiny, and so do
+    // only zeros before the point without an exponent.
+    const std::size_t exponent = number.find_first_of(hex ? "pP" : "eE");
+    if (exponent != std::string_view::npos)
+        return exponent + 1 < number.size() && number[exponent + 1] == '-' ? 0.0
+                                                                          : std::numeric_limits<double>::infinity();
+    for (char c : number.substr(hex ? 2 : 0)) {
+        if (c == '.') break;
+        if (c != '0') return std::numeric_limits<double>::infinity();
+    }
+    return 0.0;
+}
+
 // "%lf": optional white space, then what strtod reads.
 bool ScanDouble(const char*& p, const char* end, double& out) {
     const char* q = SkipSpace(p, end);
@@ -44,7 +71,8 @@ bool ScanDouble(const char*& p, const char* end, double& out) {
         r = std::from_chars(q + 2, end, value, std::chars_format::hex);
     // Without hexadecimal digits after it, "0x" reads as the number 0.
     if (r.ec == std::errc::invalid_argument) r = std::from_chars(q, end, value, std::chars_format::general);
-    if (r.ec != std::errc()) return false;  // no number, or beyond the range of a double
+    if (r.ec == std::errc::invalid_argument) return false;  // no number
+    if (r.ec == std::errc::result_out_of_range) value = OutOfRangeValue({q, std::size_t(r.ptr - q)});
     out = negative ? -value : value;
     p = r.ptr;
     return true;

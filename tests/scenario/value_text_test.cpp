@@ -55,7 +55,11 @@ TEST(ValueScan, ReadsAsScanfDoes) {
         {"3", "%d %lf", 1, 3, kUnsetD},
         {"3 x", "%d %lf", 1, 3, kUnsetD},
         {"3 +-1", "%d %lf", 1, 3, kUnsetD},
-        {"3 1e999", "%d %lf", 1, 3, kUnsetD},  // beyond the range of a double
+        {"3 1e999", "%d %lf", 2, 3, kInf},  // beyond the range of a double, as strtod reads it
+        {"3 -1e99999", "%d %lf", 2, 3, -kInf},
+        {"3 1e-400", "%d %lf", 2, 3, 0.0},
+        {"3 4e-320", "%d %lf", 2, 3, 4e-320},  // subnormal
+        {"3 0x1p-1080", "%d %lf", 2, 3, 0.0},
         {"", "%d %lf", 0, kUnset, kUnsetD},
         {"   ", "%d %lf", 0, kUnset, kUnsetD},
         {"x 0.5", "%d %lf", 0, kUnset, kUnsetD},
