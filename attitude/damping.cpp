@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "attitude/reaction_wheels.h"
-#include "host/oapi.h"
+#include "Orbitersdk.h"
 #include "module/vantrel.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // zero at the reaction wheels' angular acceleration.
 #pragma once
 
-#include "host/types.h"
+#include "Orbitersdk.h"
 
 // The angular velocity [rad/s] after one damping step of dt seconds: each
 // component moves toward zero by RW_ANG_ACCEL * dt, and one smaller than

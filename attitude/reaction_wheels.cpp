@@ -1,6 +1,6 @@
 #include "attitude/reaction_wheels.h"
 
-#include "host/oapi.h"
+#include "Orbitersdk.h"
 #include "module/vantrel.h"
 
 namespace {

@@ -5,8 +5,7 @@
 #include <array>
 #include <cstddef>
 
-#include "host/keys.h"
-#include "host/types.h"
+#include "Orbitersdk.h"
 
 // Angular acceleration of the wheels, 2 deg/s^2 [rad/s^2].
 constexpr double RW_ANG_ACCEL = 0.017453292519943295 * 2;

@@ -27,7 +27,7 @@ void MagnetKeyVessel(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(cb->clbkConsumeBufferedKey(OAPI_KEY_G, true, keys.state));
 }
 
-class ConsumingFloor : public VESSEL3 {
+class ConsumingFloor final : public VESSEL3 {
 public:
     using VESSEL3::VESSEL3;
     int clbkConsumeBufferedKey(DWORD, bool, char*) override { return 1; }
@@ -55,7 +55,7 @@ sim::Vessel* EngineKeyVessel(const NoKeysHeld& keys) {
     return rec;
 }
 
-class EngineRebuildFloor : public VESSEL3 {
+class EngineRebuildFloor final : public VESSEL3 {
 public:
     // From four recorded presses: their group sizes and the engines they list.
     EngineRebuildFloor(OBJHANDLE h, const std::vector<sim::HostCall>& calls) : VESSEL3(h, 1) {
@@ -115,7 +115,7 @@ void EngineKeyFloor(benchmark::State& state) {
 
 // Three engines, arrays ready and tracking, damping on: all five lines, on a
 // 16:9 surface (the shifted layout).
-const HUDPAINTSPEC kHud{1920, 1080, 960, 540};
+const HUDPAINTSPEC kHud{1920, 1080, 960, 540, 0.0, 0};
 
 sim::Vessel* FiveLineVessel() {
     FreshWorld();
@@ -158,7 +158,7 @@ std::string SurfaceDiffers(const std::vector<sim::SketchCall>& vessel, const std
 }
 
 // The base HUD, then each line's colour and text as the vessel draws them.
-class HudFloor : public VESSEL3 {
+class HudFloor final : public VESSEL3 {
 public:
     HudFloor(OBJHANDLE h, const std::vector<sim::SketchCall>& surface) : VESSEL3(h, 1) {
         for (const sim::SketchCall& c : surface) {

@@ -1,5 +1,6 @@
 // Making and destroying a vessel: ovcInit with the animation definitions, and ovcExit.
 #include <memory>
+#include <optional>
 
 #include "bench/harness.h"
 #include "bench/registry.h"
@@ -61,7 +62,7 @@ struct AnimationScript {
     };
     std::vector<Step> steps;
     // The vessel's own three records, copied: the floor's components point to these.
-    MGROUP_ROTATE own[3];
+    std::optional<MGROUP_ROTATE> own[3];  // the host's records have no default constructor
     HandlePairs own_pairs;
 };
 
@@ -70,7 +71,7 @@ AnimationScript& Script() {
     return script;
 }
 
-class AnimationFloor : public VESSEL3 {
+class AnimationFloor final : public VESSEL3 {
 public:
     AnimationFloor(OBJHANDLE h, int fmodel) : VESSEL3(h, fmodel) {
         const AnimationScript& script = Script();
@@ -103,8 +104,9 @@ std::string PrepareFloor() {
     const MGROUP_ROTATE* own[3] = {v.rot_track.get(), v.rot_wing_minus_x.get(), v.rot_wing_plus_x.get()};
     script.own_pairs.clear();
     for (int k = 0; k < 3; ++k) {
-        if (own[k] != nullptr) script.own[k] = *own[k];
-        script.own_pairs.push_back({own[k], &script.own[k]});
+        if (own[k] == nullptr) continue;
+        script.own[k].emplace(*own[k]);
+        script.own_pairs.push_back({own[k], &*script.own[k]});
     }
     for (const sim::HostCall& c : vessel) {
         AnimationScript::Step s{};

@@ -66,7 +66,7 @@ struct Load {
 
 // Each line handed to the host's parser, the seven animations set and the main
 // group rebuilt, with the states and sizes the vessel used for that line.
-class LoadFloor : public VESSEL3 {
+class LoadFloor final : public VESSEL3 {
 public:
     LoadFloor(OBJHANDLE h, const std::vector<sim::HostCall>& calls) : VESSEL3(h, 1) {
         for (const sim::HostCall& c : calls) {
@@ -154,14 +154,15 @@ void LoadFloorLoop(benchmark::State& state, std::size_t lines) {
 // ---- clbkSaveState ------------------------------------------------------------
 
 // The vessel's lines with the texts it wrote, then the host's.
-class SaveFloor : public VESSEL3 {
+class SaveFloor final : public VESSEL3 {
 public:
     SaveFloor(OBJHANDLE h, const std::vector<sim::HostCall>& calls) : VESSEL3(h, 1) {
         for (const sim::HostCall& c : Only(calls, "oapiWriteScenario_string")) {
             const std::size_t blank = c.text.find(' ');
             texts_.push_back({c.text.substr(0, blank), blank == std::string::npos ? "" : c.text.substr(blank + 1)});
         }
-        for (const auto& t : texts_) lines_.push_back({t.first.c_str(), t.second.c_str()});
+        // The SDK's writer takes non-const strings; it only reads them.
+        for (auto& t : texts_) lines_.push_back({t.first.data(), t.second.data()});
     }
     void clbkSaveState(FILEHANDLE scn) override {
         for (const Written& l : lines_) oapiWriteScenario_string(scn, l.key, l.value);
@@ -170,8 +171,8 @@ public:
 
 private:
     struct Written {
-        const char* key;
-        const char* value;
+        char* key;
+        char* value;
     };
     std::vector<std::pair<std::string, std::string>> texts_;
     std::vector<Written> lines_;

@@ -73,7 +73,7 @@ void PostStepRestFloor(benchmark::State& state) {
 
 // Four animations set, then one tracking step: position, sun direction, one
 // arctangent and the arrays' animation.
-class TrackingStepFloor : public VESSEL3 {
+class TrackingStepFloor final : public VESSEL3 {
 public:
     TrackingStepFloor(OBJHANDLE h, const std::vector<sim::HostCall>& calls) : VESSEL3(h, 1) {
         for (std::size_t i = 0; i < 4; ++i) mech_[i] = AnimSetOf(calls, i);
@@ -105,7 +105,7 @@ void PostStepWorstFloor(benchmark::State& state) {
 }
 
 // Locked arrays: the lock position handed to the arrays' animation.
-class LockedStepFloor : public VESSEL3 {
+class LockedStepFloor final : public VESSEL3 {
 public:
     LockedStepFloor(OBJHANDLE h, const std::vector<sim::HostCall>& calls) : VESSEL3(h, 1), track_(AnimSetOf(calls, 0)) {}
     void clbkPostStep(double, double, double) override { SetAnimation(track_.anim, track_.state); }
@@ -126,7 +126,7 @@ void PostStepLockedFloor(benchmark::State& state) {
 // ---- reaction wheels and damping -----------------------------------------
 
 // Read the rates and the step, write the rates: what both handlers must do.
-class RateFloor : public VESSEL3 {
+class RateFloor final : public VESSEL3 {
 public:
     RateFloor(OBJHANDLE h, const std::vector<sim::HostCall>& calls) : VESSEL3(h, 1), w_(Vec(calls, 2)) {}
     int clbkConsumeDirectKey(char*) override {

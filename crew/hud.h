@@ -4,7 +4,7 @@
 #include <array>
 #include <string_view>
 
-#include "host/types.h"
+#include "Orbitersdk.h"
 
 // Text colours, 0x00BBGGRR.
 constexpr COLORREF HUD_GREEN = 0x66FF66;   // light green: selections and prompts

@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "host/keys.h"
+#include "Orbitersdk.h"
 #include "module/codes.h"
 
 enum class KeyAction {

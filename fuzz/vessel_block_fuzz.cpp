@@ -140,7 +140,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     a->clbk()->clbkConsumeBufferedKey(OAPI_KEY_5, true, keys.data());
     a->clbk()->clbkConsumeBufferedKey(OAPI_KEY_5, false, keys.data());
     sim::RecordingSketchpad skp;
-    const HUDPAINTSPEC hps{1280, 720, 640, 360};
+    const HUDPAINTSPEC hps{1280, 720, 640, 360, 0.0, 0};
     a->clbk()->clbkDrawHUD(0, &hps, &skp);
 
     world.reset();  // every vessel goes back to the module before the next input

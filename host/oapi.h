@@ -4,11 +4,6 @@
 #include "host/api_export.h"
 #include "host/types.h"
 
-// Module initialisation at library attach.
-OAPIFUNC void InitLib(HINSTANCE hModule);
-// Turns a date text such as "Aug 28 2016" into a version number.
-OAPIFUNC int Date2Int(const char* date);
-
 // Loads a mesh through the host's shared store (once per process).
 OAPIFUNC MESHHANDLE oapiLoadMeshGlobal(const char* fname);
 // Length of the current simulation step in seconds.
@@ -17,4 +12,4 @@ OAPIFUNC double oapiGetSimStep();
 // Hands over the next line of the vessel's scenario block; false at its end.
 OAPIFUNC bool oapiReadScenario_nextline(FILEHANDLE scn, char*& line);
 // Writes one line made of the item and the value text.
-OAPIFUNC void oapiWriteScenario_string(FILEHANDLE scn, const char* item, const char* string);
+OAPIFUNC void oapiWriteScenario_string(FILEHANDLE scn, char* item, char* string);

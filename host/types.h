@@ -16,9 +16,12 @@ typedef void* HINSTANCE;
 #endif
 
 // Vector in metres or radians per second; the vessel frame is x right, y up, z forward.
-struct VECTOR3 {
-    double x, y, z;
-};
+typedef union {
+    double data[3];
+    struct {
+        double x, y, z;
+    };
+} VECTOR3;
 
 // Opaque handles owned by the host.
 typedef void* OBJHANDLE;
@@ -51,13 +54,15 @@ enum THGROUP_TYPE {
 };
 
 // Mesh visibility modes.
-const WORD MESHVIS_NEVER = 0;
-const WORD MESHVIS_EXTERNAL = 1;
-const WORD MESHVIS_COCKPIT = 2;
-const WORD MESHVIS_ALWAYS = 3;
+#define MESHVIS_NEVER 0x00
+#define MESHVIS_EXTERNAL 0x01
+#define MESHVIS_COCKPIT 0x02
+#define MESHVIS_ALWAYS (MESHVIS_EXTERNAL | MESHVIS_COCKPIT)
 
 // What the host tells a vessel about the HUD surface it draws on.
-struct HUDPAINTSPEC {
-    int W, H;    // surface size in pixels
-    int CX, CY;  // HUD centre in pixels
-};
+typedef struct {
+    int W, H;        // surface size in pixels
+    int CX, CY;      // HUD centre in pixels
+    double Scale;    // pixels per degree of the HUD's angular scale
+    int Markersize;  // marker size in pixels
+} HUDPAINTSPEC;

@@ -10,7 +10,6 @@
 class OAPIFUNC VESSEL {
 public:
     VESSEL(OBJHANDLE hVessel, int fmodel = 1);
-    virtual ~VESSEL();
 
     OBJHANDLE GetHandle() const { return hVessel_; }
 
@@ -32,7 +31,7 @@ public:
 
     // Meshes.
     UINT AddMesh(MESHHANDLE hMesh, const VECTOR3* ofs = nullptr) const;
-    bool SetMeshVisibilityMode(UINT idx, WORD mode) const;
+    void SetMeshVisibilityMode(UINT idx, WORD mode) const;
     MESHHANDLE GetMesh(VISHANDLE vis, UINT idx) const;
 
     // Propulsion.

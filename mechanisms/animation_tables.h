@@ -7,7 +7,7 @@
 
 #include <cstddef>
 
-#include "host/types.h"
+#include "Orbitersdk.h"
 
 namespace vantrel {
 

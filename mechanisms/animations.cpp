@@ -1,6 +1,7 @@
 // The vessel's mesh animations: seven animations and their 107 components,
 // registered with the host in a fixed order during construction.
 #include <memory>
+#include <optional>
 
 #include "mechanisms/animation_tables.h"
 #include "module/vantrel.h"
@@ -12,10 +13,7 @@ using namespace vantrel;
 // A transform record shared by every vessel of the class: filled on its first
 // use, just before its component is first added, and never changed after.
 template <class Record>
-struct SharedRecord {
-    Record record;
-    bool filled = false;  // one-time guard of this record alone
-};
+using SharedRecord = std::optional<Record>;
 
 // The host keeps pointers to these for as long as the module is loaded.
 SharedRecord<MGROUP_ROTATE> g_magnet[kMagnetStageCount];
@@ -28,17 +26,18 @@ static_assert(sizeof(g_magnet) / sizeof(g_magnet[0]) + sizeof(g_wing) / sizeof(g
 
 float Radians(double deg) { return static_cast<float>(deg * kRadPerDeg); }
 
+// The host's records take their group list as mutable, though the host only
+// reads it; the lists here are constant tables.
+UINT* Groups(const UINT* list) { return const_cast<UINT*>(list); }
+
 MGROUP_ROTATE RotationOf(const RotationPart& p) {
-    return MGROUP_ROTATE(kMeshIndex, p.groups, p.ngrp, p.ref, p.axis, Radians(p.angle_deg));
+    return MGROUP_ROTATE(kMeshIndex, Groups(p.groups), p.ngrp, p.ref, p.axis, Radians(p.angle_deg));
 }
 
 template <class Record, class Make>
 Record& Filled(SharedRecord<Record>& shared, Make make) {
-    if (!shared.filled) {
-        shared.record = make();
-        shared.filled = true;
-    }
-    return shared.record;
+    if (!shared) shared.emplace(make());
+    return *shared;
 }
 
 // Which vessel member holds each animation's identifier.
@@ -60,7 +59,7 @@ void AddHfBoom(const Vantrel& v, std::size_t wing, ANIMATIONCOMPONENT_HANDLE seg
         for (std::size_t k = 0; k < kHfElementCount; ++k) {
             const HfElement& e = kHfElements[k];
             MGROUP_TRANSLATE& record = Filled(g_hf[wing][half][k], [&] {
-                return MGROUP_TRANSLATE(kMeshIndex, &e.group[wing][half], 1, VECTOR3{0, 0, sign * e.distance});
+                return MGROUP_TRANSLATE(kMeshIndex, Groups(&e.group[wing][half]), 1, VECTOR3{0, 0, sign * e.distance});
             });
             v.AddAnimationComponent(v.anim_hf, 0.0, 1.0, &record, segment4);
         }
@@ -81,7 +80,8 @@ void Vantrel::DefineAnimations() {
     for (std::size_t i = 0; i < kMagnetStageCount; ++i) {
         const MagnetStage& s = kMagnetStages[i];
         MGROUP_ROTATE& record = Filled(g_magnet[i], [&] {
-            return MGROUP_ROTATE(kMeshIndex, kMagnetGroups, kMagnetGroupCount, kMagnetPivot, s.axis, Radians(s.angle_deg));
+            return MGROUP_ROTATE(kMeshIndex, Groups(kMagnetGroups), kMagnetGroupCount, kMagnetPivot, s.axis,
+                                 Radians(s.angle_deg));
         });
         handle[i + 1] = AddAnimationComponent(anim_magnet, s.state0, s.state1, &record, nullptr);
     }

@@ -2,7 +2,7 @@
 // position. Positions are in revolutions of the array rotation (0 to 1).
 #pragma once
 
-#include "host/types.h"
+#include "Orbitersdk.h"
 
 namespace vantrel {
 

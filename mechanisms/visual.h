@@ -1,7 +1,7 @@
 // The mesh of the vessel's visual, while the host keeps one.
 #pragma once
 
-#include "host/types.h"
+#include "Orbitersdk.h"
 
 namespace vantrel {
 // The handle recorded when the host last created a visual of a vessel of the

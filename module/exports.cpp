@@ -1,11 +1,17 @@
 // The module's four exports and its library entry.
 #include <new>
 
-#include "host/platform.h"
+#include "module/platform.h"
 #include "module/vantrel.h"
+
+// The host exports these without declaring them in its SDK headers.
+OAPIFUNC void InitLib(HINSTANCE hModule);  // the module's attach, seen by the host
+OAPIFUNC int Date2Int(char* date);         // a date text such as "Aug 28 2016" as a version number
 
 namespace {
 
+// The date the module was built against; the host's function takes a mutable text.
+char build_date[] = "Aug 28 2016";
 MODULE_EXIT_HOOK exit_hook = nullptr;
 int module_version = 0;
 
@@ -30,7 +36,7 @@ DLLCLBK void ovcExit(VESSEL* vessel) {
 }
 
 DLLCLBK int GetModuleVersion() {
-    if (module_version == 0) module_version = Date2Int("Aug 28 2016");
+    if (module_version == 0) module_version = Date2Int(build_date);
     return module_version;
 }
 

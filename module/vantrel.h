@@ -3,9 +3,9 @@
 
 #include <memory>
 
-#include "host/orbiter_api.h"
+#include "Orbitersdk.h"
 
-class Vantrel : public VESSEL3 {
+class Vantrel final : public VESSEL3 {
 public:
     Vantrel(OBJHANDLE hVessel, int flightmodel);
 

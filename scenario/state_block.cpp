@@ -2,7 +2,7 @@
 #include <array>
 #include <string_view>
 
-#include "host/oapi.h"
+#include "Orbitersdk.h"
 #include "module/vantrel.h"
 #include "scenario/value_text.h"
 
@@ -39,6 +39,16 @@ constexpr std::array<StateLine, 8> kWrittenLines{{
 static_assert(kWrittenLines.size() == 8, "eight lines of the vessel's own");
 // Each written line fits its buffer: at most four values, blanks between them.
 static_assert(ValueText::kCapacity >= kMaxFields * (kMaxFixed4Chars + 1));
+
+// The host takes a line's key as a mutable text (it only reads it), so each key
+// is copied into a buffer of this many characters and the terminator.
+constexpr std::size_t kMaxKeyChars = 8;
+constexpr bool KeysFit() {
+    for (const StateLine& line : kWrittenLines)
+        if (line.key.size() > kMaxKeyChars) return false;
+    return true;
+}
+static_assert(KeysFit(), "every written key fits its buffer");
 
 // Tested in this order against the line's first characters, as many as the
 // key is long, ignoring case; no key begins another, so at most one matches.
@@ -90,7 +100,9 @@ void Vantrel::clbkSaveState(FILEHANDLE scn) {
         const std::size_t n = Refs(*this, line, refs);
         ValueText text;
         FormatValues(line.format, refs.data(), n, text);  // fits by the capacity above
-        oapiWriteScenario_string(scn, line.key.data(), text.c_str());  // keys are string literals
+        std::array<char, kMaxKeyChars + 1> key{};
+        line.key.copy(key.data(), kMaxKeyChars);
+        oapiWriteScenario_string(scn, key.data(), text.data());
     }
     SaveDefaultState(scn);
 }

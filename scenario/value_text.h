@@ -32,6 +32,7 @@ public:
     bool append_fixed4(double value);
 
     const char* c_str() const { return buf_.data(); }
+    char* data() { return buf_.data(); }  // for the host's writer, which takes a mutable text
     std::string_view view() const { return {buf_.data(), size_}; }
 
 private:

@@ -5,7 +5,11 @@
 #include <filesystem>
 #include <random>
 
-#include "host/platform.h"
+#if defined(_WIN32)
+#  include <windows.h>
+#else
+#  include <dlfcn.h>
+#endif
 
 namespace sim {
 namespace {

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "host/orbiter_api.h"
+#include "host/Orbitersdk.h"
 
 namespace sim {
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "host/oapi.h"
+#include "sim/library_entry.h"
 #include "sim/log_call.h"
 #include "sim/number_text.h"
 #include "sim/world.h"
@@ -13,7 +14,7 @@ void InitLib(HINSTANCE hModule) {
     if (w.log.enabled()) sim::LogCall("InitLib", {}, {hModule});
 }
 
-int Date2Int(const char* date) {
+int Date2Int(char* date) {
     static const char* const months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                          "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
     // "Mon DD YYYY" as YYYYMMDD; anything else gives 0.

@@ -48,7 +48,7 @@ bool oapiReadScenario_nextline(FILEHANDLE scn, char*& line) {
     return more;
 }
 
-void oapiWriteScenario_string(FILEHANDLE scn, const char* item, const char* string) {
+void oapiWriteScenario_string(FILEHANDLE scn, char* item, char* string) {
     if (sim::logging()) sim::LogCall("oapiWriteScenario_string", {}, {scn}, std::string(item) + " " + string);
     sim::WriteScenarioLine(scn, item, string);
 }

@@ -49,7 +49,8 @@ std::string Quoted(const std::string& text) {
 }
 
 void PrintHud(Vessel& v, int width, int height, std::ostream& out) {
-    HUDPAINTSPEC hps{width, height, width / 2, height / 2};
+    // The vessel reads only the surface size and centre.
+    HUDPAINTSPEC hps{width, height, width / 2, height / 2, 0.0, 0};
     RecordingSketchpad skp;
     v.clbk()->clbkDrawHUD(kHudMode, &hps, &skp);
     out << "hud " << FormatInt(width) << ' ' << FormatInt(height) << '\n';

@@ -23,7 +23,6 @@ sim::Vessel& Rec(OBJHANDLE h) { return *sim::World::from_handle(h); }
 }  // namespace
 
 VESSEL::VESSEL(OBJHANDLE hVessel, int /*fmodel*/) : hVessel_(hVessel) {}
-VESSEL::~VESSEL() = default;
 
 void VESSEL::SetSize(double size) const {
     if (logging()) LogCall("SetSize", {size});
@@ -106,12 +105,10 @@ UINT VESSEL::AddMesh(MESHHANDLE hMesh, const VECTOR3* ofs) const {
     return static_cast<UINT>(v.meshes.size() - 1);
 }
 
-bool VESSEL::SetMeshVisibilityMode(UINT idx, WORD mode) const {
+void VESSEL::SetMeshVisibilityMode(UINT idx, WORD mode) const {
     if (logging()) LogCall("SetMeshVisibilityMode", {double(idx), double(mode)});
     sim::Vessel& v = Rec(hVessel_);
-    if (idx >= v.meshes.size()) return false;
-    v.meshes[idx].visibility = mode;
-    return true;
+    if (idx < v.meshes.size()) v.meshes[idx].visibility = mode;
 }
 
 MESHHANDLE VESSEL::GetMesh(VISHANDLE vis, UINT idx) const {

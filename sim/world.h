@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "host/orbiter_api.h"
+#include "host/Orbitersdk.h"
 #include "sim/call_log.h"
 #include "sim/class_config.h"
 #include "sim/math.h"

@@ -32,7 +32,7 @@ protected:
     }
     // Draws the HUD; every Text call must follow its own SetTextColor.
     std::vector<Drawn> Draw(int W, int H, bool* result = nullptr) {
-        HUDPAINTSPEC hps{W, H, W / 2, H / 2};
+        HUDPAINTSPEC hps{W, H, W / 2, H / 2, 0.0, 0};
         sim::RecordingSketchpad skp;
         const bool r = rec->clbk()->clbkDrawHUD(0, &hps, &skp);
         if (result) *result = r;

@@ -56,7 +56,7 @@ TEST_F(HostFaults, WithoutItsMeshTheVesselFliesOn) {
     EXPECT_EQ(rec->animations[v.anim_track].state, v.track_pos);
 
     sim::RecordingSketchpad skp;
-    const HUDPAINTSPEC hps{1024, 768, 512, 384};
+    const HUDPAINTSPEC hps{1024, 768, 512, 384, 0.0, 0};
     EXPECT_TRUE(rec->clbk()->clbkDrawHUD(0, &hps, &skp));
     EXPECT_FALSE(skp.calls.empty());
     sim::ScenarioBlock saved;

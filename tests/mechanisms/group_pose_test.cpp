@@ -31,10 +31,11 @@ protected:
     sim::Vessel v;
 };
 
-const UINT kG1[] = {1};
-const UINT kG12[] = {1, 2};
-const UINT kG2[] = {2};
-const UINT kG3[] = {3};
+// Group lists: the host's records take them as mutable arrays.
+UINT kG1[] = {1};
+UINT kG12[] = {1, 2};
+UINT kG2[] = {2};
+UINT kG3[] = {3};
 
 TEST_F(GroupPoseTest, FractionIsMeasuredFromTheInitialStateAndClamped) {
     MGROUP_ROTATE turn(0, kG1, 1, {1, 0, 0}, {0, 0, 1}, float(vt::kDeg * 80));

@@ -14,7 +14,7 @@ namespace {
 std::vector<std::string> events;
 
 // A vessel that only records what the host does to it.
-class Recorder : public VESSEL3 {
+class Recorder final : public VESSEL3 {
 public:
     using VESSEL3::VESSEL3;
     std::string Tag(const char* what) const {

@@ -1,7 +1,7 @@
 // What the module needs from the platform's library loader.
 #pragma once
 
-#include "host/types.h"
+#include "Orbitersdk.h"
 
 #if defined(_WIN32)
 #  include <windows.h>

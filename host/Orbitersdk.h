@@ -1,4 +1,6 @@
-// Everything a vessel module uses from the host.
+// Everything a vessel module uses from the host, under the name of the host's
+// own SDK header, so that module code includes "Orbitersdk.h" whichever SDK it
+// is built against.
 #pragma once
 
 #include "host/animation.h"

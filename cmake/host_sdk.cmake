@@ -1,0 +1,19 @@
+# The host simulator's own SDK, as an installed simulator ships it (Orbitersdk/)
+# or as ../shared/realhost/sdk lays it out: include/Orbitersdk.h, and in lib/
+# the import library of the simulator's executable (Orbiter.lib, libOrbiter.dll.a)
+# and the SDK's module support library (Orbitersdk.lib, libOrbitersdk.a).
+find_path(VANTREL_SDK_INCLUDE_DIR Orbitersdk.h
+  PATHS "${VANTREL_HOST_SDK}/include" NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+find_library(VANTREL_SDK_ORBITER_LIB NAMES Orbiter orbiter
+  PATHS "${VANTREL_HOST_SDK}/lib" NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+find_library(VANTREL_SDK_SUPPORT_LIB NAMES Orbitersdk orbitersdk
+  PATHS "${VANTREL_HOST_SDK}/lib" NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+
+add_library(vantrel_host_api INTERFACE)
+# SYSTEM: the SDK's own warnings stay out of a -Werror build.
+target_include_directories(vantrel_host_api SYSTEM INTERFACE "${VANTREL_SDK_INCLUDE_DIR}")
+target_include_directories(vantrel_host_api INTERFACE "${PROJECT_SOURCE_DIR}")
+# The SDK includes <windows.h>; the simulator itself is built with NOMINMAX.
+target_compile_definitions(vantrel_host_api INTERFACE NOMINMAX)
+# The support library first: its references resolve only from later inputs.
+target_link_libraries(vantrel_host_api INTERFACE "${VANTREL_SDK_SUPPORT_LIB}" "${VANTREL_SDK_ORBITER_LIB}")
