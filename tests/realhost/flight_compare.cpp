@@ -24,8 +24,8 @@ constexpr Tolerance kExact{0, 0};
 constexpr Tolerance kTime{1e-9, 0};              // [s] a sum of fixed frames
 constexpr Tolerance kRate{1e-9, 1e-6};           // [rad/s]
 constexpr Tolerance kSpeed{0, 1e-6};             // [m/s] heliocentric speed
-constexpr Tolerance kPosition{2e3, 1e-6};        // [m] printed with 4 significant digits by the host
-constexpr Tolerance kVelocity{1e-3, 2e-3};       // [m/s] the same
+constexpr Tolerance kPosition{1, 1e-9};          // [m]
+constexpr Tolerance kVelocity{1e-4, 1e-8};       // [m/s]
 constexpr Tolerance kAttitude{0.01, 0};          // [deg]
 constexpr Tolerance kTracking{5e-4, 0};          // tracking position, 0..1 of the arrays' turn
 constexpr Tolerance kPropellant{1e-6, 0};        // tank level 0..1
@@ -58,6 +58,20 @@ bool Close(double a, double b, Tolerance t) {
     return std::fabs(a - b) <= std::max(t.absolute, t.relative * scale);
 }
 
+// Half a unit of the last digit a number's text shows: the host writes its
+// own lines with few digits (3 significant for a position in a vessel's saved
+// state, "1.5e+11"), so two numbers can agree no closer than that.
+double PrintedResolution(std::string_view word) {
+    const std::size_t e = word.find_first_of("eE");
+    int exponent = 0;
+    if (e != std::string_view::npos && !sim::ParseInt(word.substr(word[e + 1] == '+' ? e + 2 : e + 1), exponent))
+        return 0;
+    const std::string_view mantissa = word.substr(0, e);
+    const std::size_t point = mantissa.find('.');
+    const int decimals = point == std::string_view::npos ? 0 : static_cast<int>(mantissa.size() - point - 1);
+    return 0.5 * std::pow(10.0, exponent - decimals);
+}
+
 // Words equal, or numbers within tolerance ("0:1" and "0:1.000000" are the same tank level).
 bool WordsAgree(std::string_view a, std::string_view b, Tolerance t) {
     if (a == b) return true;
@@ -65,7 +79,10 @@ bool WordsAgree(std::string_view a, std::string_view b, Tolerance t) {
     if (ca != std::string_view::npos && cb != std::string_view::npos)
         return a.substr(0, ca) == b.substr(0, cb) && WordsAgree(a.substr(ca + 1), b.substr(cb + 1), kPropellant);
     double x = 0, y = 0;
-    return sim::ParseDouble(a, x) && sim::ParseDouble(b, y) && Close(x, y, t);
+    if (!sim::ParseDouble(a, x) || !sim::ParseDouble(b, y)) return false;
+    if (t.absolute == 0 && t.relative == 0) return x == y;
+    t.absolute = std::max({t.absolute, PrintedResolution(a), PrintedResolution(b)});
+    return Close(x, y, t);
 }
 
 std::string Disagreement(const std::vector<std::string_view>& ref, const std::vector<std::string_view>& real) {

@@ -32,7 +32,9 @@ const Case kCases[] = {
     {"another ship", "summary V t 1 mass 6001 speed 1 rate 0\n", "summary W t 1 mass 6001 speed 1 rate 0\n", false},
     {"a tank level in either notation", "PRPLEVEL 0:1.000000\n", "PRPLEVEL 0:1\n", true},
     {"another tank", "PRPLEVEL 0:1\n", "PRPLEVEL 1:1\n", false},
-    {"a position in either notation", "RPOS 149600000000.000 0.000 596.000\n", "RPOS 1.496e+11 1.86e-08 596\n", true},
+    {"a position to the digits shown", "RPOS 149599999999.81012 0 596.3\n", "RPOS 1.5e+11 1.86e-08 596\n", true},
+    {"a position beyond them", "RPOS 149599999999.81012 0 597.3\n", "RPOS 1.5e+11 1.86e-08 596\n", false},
+    {"a position in fixed notation", "RPOS 149600000000.000 0.000 596.000\n", "RPOS 149600000000.000 0.000 596.001\n", true},
     {"an attitude apart", "AROT 0.000 30.000 0.000\n", "AROT 0 -30 0\n", false},
 };
 

@@ -41,7 +41,12 @@ read -r step frames < <(awk '
   $1 == "run" { d = NF >= 3 ? $3 : 0.02; if (!dt) dt = d; f += int($2 / d + 0.5) }
   END { print (dt ? dt : 0.02), f }' "$work/script.txt")
 
-"$VANTREL_SIM" "Vantrel/$scenario" --root "$VANTREL_DATA_ROOT" --script "$work/script.txt" >"$work/reference.out"
+# The host simulator flies one frame more before its own save (the pilot's
+# pause takes hold only after the frame it is asked in): so does the reference.
+cp "$work/script.txt" "$work/reference-script.txt"
+echo "step $step" >>"$work/reference-script.txt"
+"$VANTREL_SIM" "Vantrel/$scenario" --root "$VANTREL_DATA_ROOT" --script "$work/reference-script.txt" \
+  --save "$work/reference.scn" >"$work/reference.out"
 
 # The add-on as a user installs it, with the module built against the SDK.
 addon=$work/addon
@@ -65,4 +70,9 @@ if [[ ! -f $run/pilot.out ]]; then
 fi
 if grep -q '^error: ' "$run/pilot.out"; then fail "$(cat "$run/pilot.out")"; fi
 "$COMPARE_FLIGHTS" "$work/reference.out" "$run/pilot.out" || fail "the hosts disagree"
+# And the ships as each host saved them when the run ended.
+ships() { sed -n '/^BEGIN_SHIPS/,/^END_SHIPS/p' "$1"; }
+ships "$work/reference.scn" >"$work/reference-ships.txt"
+ships "$run/Scenarios/(Current state).scn" >"$work/real-ships.txt"
+"$COMPARE_FLIGHTS" "$work/reference-ships.txt" "$work/real-ships.txt" || fail "the hosts' saved ships disagree"
 rm -rf "$work" "$run"
