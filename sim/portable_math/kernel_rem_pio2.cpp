@@ -12,7 +12,7 @@
 // ====================================================
 #include <cmath>
 
-#include "sim/portable_math/words.h"
+#include "sim/portable_math/fdlibm.h"
 
 namespace sim::fdlibm {
 namespace {

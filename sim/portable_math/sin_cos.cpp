@@ -10,7 +10,7 @@
 // is preserved.
 // ====================================================
 #include "sim/portable_math.h"
-#include "sim/portable_math/words.h"
+#include "sim/portable_math/fdlibm.h"
 
 namespace sim {
 namespace fdlibm {

@@ -1,6 +1,7 @@
-// The two 32-bit words of a double, as the fdlibm routines of this folder read
-// and write them (the high word holds the sign, the exponent and the top 20
-// bits of the fraction).
+// What the fdlibm routines of this folder share: the two 32-bit words of a
+// double, as they read and write them (the high word holds the sign, the
+// exponent and the top 20 bits of the fraction), and the argument reduction
+// and polynomial kernels behind sin and cos.
 #pragma once
 
 #include <cstdint>
