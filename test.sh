@@ -42,7 +42,7 @@ start_wine() {
   loader=$(sed -n 's/^VANTREL_WINE:FILEPATH=//p' "$1/CMakeCache.txt")
   export WINEPREFIX WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
   trap stop_wine EXIT
-  wineserver -p </dev/null >/dev/null 2>&1
+  wineserver -p </dev/null >/dev/null 2>&1 || true  # fails when one serves the prefix already
   "$loader" cmd /c exit </dev/null >/dev/null 2>&1
 }
 stop_wine() {
