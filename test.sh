@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Configures, builds and runs every test suite: Linux, Linux under the
-# sanitizers and, where the cross compiler and Wine are installed, 32-bit
-# Windows; then, where the host simulator is there too, the differential suite
-# that flies the same scripts in it.
+# sanitizers and, where the cross compilers and Wine are installed, 32-bit and
+# 64-bit Windows; then, where the host simulator is there too, the differential
+# suite that flies the same scripts in it.
 set -euo pipefail
 cd "$(dirname "$0")"
 jobs=$(nproc)
@@ -28,23 +28,31 @@ run_tests() {
   rm -f "$log"
 }
 
+# have_windows_tools TRIPLE LOADER: the cross compiler for TRIPLE and Wine with that loader.
 have_windows_tools() {
   local tool
-  for tool in i686-w64-mingw32-g++-posix wine wineboot wineserver; do
+  for tool in "$1-g++-posix" "$2" wineserver; do
     command -v "$tool" >/dev/null 2>&1 || return 1
   done
 }
 
-# The Windows tests run in the build's own Wine prefix (made by the build). One
-# persistent Wine server serves the whole suite, and Wine's background services
-# start here, before the tests: started under ctest, they would keep its output
-# pipes open and every test would wait for the server to time out.
+# start_wine BUILD_DIR: the Windows tests run in the build's own Wine prefix,
+# under the loader the build chose (both made by the build). One persistent
+# Wine server serves the whole suite, and Wine's background services start
+# here, before the tests: started under ctest, they would keep its output pipes
+# open and every test would wait for the server to time out.
 start_wine() {
-  WINEPREFIX=$(sed -n 's/^VANTREL_WINEPREFIX:PATH=//p' build-windows/CMakeCache.txt)
+  stop_wine
+  WINEPREFIX=$(sed -n 's/^VANTREL_WINEPREFIX:PATH=//p' "$1/CMakeCache.txt")
+  local loader
+  loader=$(sed -n 's/^VANTREL_WINE:FILEPATH=//p' "$1/CMakeCache.txt")
   export WINEPREFIX WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-  trap 'wineserver -k >/dev/null 2>&1 || true' EXIT
-  wineserver -p </dev/null >/dev/null 2>&1
-  wine cmd /c exit </dev/null >/dev/null 2>&1
+  trap stop_wine EXIT
+  wineserver -p </dev/null >/dev/null 2>&1 || true  # fails when one serves the prefix already
+  "$loader" cmd /c exit </dev/null >/dev/null 2>&1
+}
+stop_wine() {
+  if [[ -n ${WINEPREFIX:-} ]]; then wineserver -k >/dev/null 2>&1 || true; fi
 }
 
 for preset in default asan; do run_suite "$preset"; done
@@ -52,12 +60,17 @@ for preset in default asan; do run_suite "$preset"; done
 hardening=$(bash tests/hardening/ci.sh | tee /dev/stderr | tail -n 1)
 summary+=("${hardening#ci.sh: }")
 
-if have_windows_tools; then
-  run_suite windows start_wine
-else
-  summary+=("windows SKIPPED")
-  echo "test.sh: SKIPPED the Windows suite: i686-w64-mingw32-g++-posix or Wine (wine, wineboot, wineserver) is not installed" >&2
-fi
+# windows_suite PRESET TRIPLE LOADER: one Windows suite, or a note that it was skipped.
+windows_suite() {
+  if have_windows_tools "$2" "$3"; then
+    run_suite "$1" start_wine "build-$1"
+  else
+    summary+=("$1 SKIPPED")
+    echo "test.sh: SKIPPED the $1 suite: $2-g++-posix or Wine ($3, wineserver) is not installed" >&2
+  fi
+}
+windows_suite windows i686-w64-mingw32 wine
+windows_suite windows64 x86_64-w64-mingw32 /usr/lib/wine/wine64
 
 # The host simulator, 64-bit and 32-bit: folders with root/ and sdk/, beside
 # the project (../shared) or given in VANTREL_REALHOST64 and VANTREL_REALHOST32.

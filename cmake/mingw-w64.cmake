@@ -32,14 +32,23 @@ set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
 set(CMAKE_SHARED_LINKER_FLAGS_INIT "-static")
 set(CMAKE_MODULE_LINKER_FLAGS_INIT "-static")
 
-# CTest, test discovery and build steps run the programs through Wine (wine
-# runs 32-bit and 64-bit programs alike), in a
+# CTest, test discovery and build steps run the programs through Wine, in a
 # prefix of their own inside the build tree (created once by the build, see
-# cmake/wine_prefix.cmake). No debug channels, and no Mono or Gecko installer
-# dialog waiting for an answer.
-find_program(VANTREL_WINE NAMES wine)
+# cmake/wine_prefix.cmake). 64-bit programs run under Wine's 64-bit loader
+# (Debian's wine64 package), in a 64-bit prefix. No debug channels, and no
+# Mono or Gecko installer dialog waiting for an answer.
+if(VANTREL_WINDOWS_ARCH STREQUAL "x86_64")
+  find_program(VANTREL_WINE NAMES wine64 PATHS /usr/lib/wine)
+  set(vantrel_wine_arch win64)
+else()
+  find_program(VANTREL_WINE NAMES wine)
+  set(vantrel_wine_arch)
+endif()
 if(VANTREL_WINE)
   set(VANTREL_WINEPREFIX "${CMAKE_BINARY_DIR}/wine" CACHE PATH "Wine prefix the Windows programs run in")
   set(VANTREL_WINE_ENV "WINEPREFIX=${VANTREL_WINEPREFIX}" "WINEDEBUG=-all" "WINEDLLOVERRIDES=mscoree,mshtml=")
+  if(vantrel_wine_arch)
+    list(APPEND VANTREL_WINE_ENV "WINEARCH=${vantrel_wine_arch}")
+  endif()
   set(CMAKE_CROSSCOMPILING_EMULATOR /usr/bin/env ${VANTREL_WINE_ENV} "${VANTREL_WINE}")
 endif()

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "sim/number_text.h"
+#include "sim/portable_math.h"
 #include "sim/scenario_block.h"
 #include "sim/text_lines.h"
 
@@ -83,9 +84,9 @@ Mat3 AttitudeFromAngles(const VECTOR3& a) {
 }
 
 VECTOR3 AnglesFromAttitude(const Mat3& R) {
-    const double beta = std::asin(std::clamp(-R.m[2][0], -1.0, 1.0));
-    const double alpha = std::atan2(R.m[2][1], R.m[2][2]);
-    const double gamma = std::atan2(R.m[1][0], R.m[0][0]);
+    const double beta = sim::asin(std::clamp(-R.m[2][0], -1.0, 1.0));
+    const double alpha = sim::atan2(R.m[2][1], R.m[2][2]);
+    const double gamma = sim::atan2(R.m[1][0], R.m[0][0]);
     return {alpha, beta, gamma};
 }
 

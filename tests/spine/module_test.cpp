@@ -82,11 +82,14 @@ TEST(ModuleEntry, AttachInitialisesTheLibraryWithItsInstance) {
     EXPECT_EQ(module->symbol("opcDLLExit"), nullptr);
 }
 
-TEST(ModuleEntry, ExportsExactlyTheFourEntryPoints) {
+// Undecorated names (no _ovcInit@4 of a 32-bit stdcall), in a file for the
+// machine this build targets.
+TEST(ModuleEntry, ExportsExactlyTheFourEntryPointsForTheTargetMachine) {
     std::string error;
-    std::set<std::string> names = vt::ExportedNames(VANTREL_MODULE_PATH, error);
+    const vt::LibraryFile module = vt::ReadLibrary(VANTREL_MODULE_PATH, error);
     ASSERT_TRUE(error.empty()) << error;
-    EXPECT_EQ(names, (std::set<std::string>{"GetModuleVersion", "ModuleDate", "ovcExit", "ovcInit"}));
+    EXPECT_EQ(module.exports, (std::set<std::string>{"GetModuleVersion", "ModuleDate", "ovcExit", "ovcInit"}));
+    EXPECT_EQ(module.machine, VANTREL_TARGET_MACHINE);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
-// The names a built library exports, read from the file itself.
+// What a built library says of itself: the machine it is for and the names it
+// exports, read from the file.
 #pragma once
 
 #include <set>
@@ -6,8 +7,12 @@
 
 namespace vt {
 
-// The defined, exported function and data symbols of a shared library (ELF or
-// PE); error set on failure.
-std::set<std::string> ExportedNames(const std::string& path, std::string& error);
+struct LibraryFile {
+    std::string machine;  // "i386", "x86-64", or "machine 0x..." (hex) for any other
+    std::set<std::string> exports;  // defined, exported function and data symbols
+};
+
+// Reads a shared library (ELF64 or PE); error set on failure.
+LibraryFile ReadLibrary(const std::string& path, std::string& error);
 
 }  // namespace vt
