@@ -43,15 +43,6 @@ struct Mat3 {
     }
 };
 
-// Right-hand rotation by angle [rad] about a unit axis (Rodrigues).
-inline Mat3 rotation(const VECTOR3& axis, double angle) {
-    const double c = std::cos(angle), s = std::sin(angle), t = 1 - c;
-    const double x = axis.x, y = axis.y, z = axis.z;
-    return {{{t * x * x + c, t * x * y - s * z, t * x * z + s * y},
-             {t * x * y + s * z, t * y * y + c, t * y * z - s * x},
-             {t * x * z - s * y, t * y * z + s * x, t * z * z + c}}};
-}
-
 // p -> R p + t
 struct Affine {
     Mat3 R = Mat3::identity();

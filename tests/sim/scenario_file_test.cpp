@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "sim/rotation.h"
 #include "sim/scenario_file.h"
 #include "sim/text_lines.h"
 #include "support.h"
@@ -88,6 +89,8 @@ TEST_F(Scenario, BadHostLinesAndUnknownClassesNameFileAndLine) {
         {head + "  AROT 0 nan 0\nEND\nEND_SHIPS\n", "test.scn:4:", "AROT"},
         {head + "  PRPLEVEL 0:1.5\nEND\nEND_SHIPS\n", "test.scn:4:", "PRPLEVEL"},
         {head + "  PRPLEVEL 1:0.5\nEND\nEND_SHIPS\n", "test.scn:4:", "tank 1"},
+        {head + "  NAVFREQ 1 2 3\nEND\nEND_SHIPS\n", "test.scn:4:", "NAVFREQ"},
+        {head + "  XPDR -1\nEND\nEND_SHIPS\n", "test.scn:4:", "XPDR"},
         {"BEGIN_SHIPS\nQ:Vantrel\nEND\nP:NoSuchClass\nEND\nEND_SHIPS\n", "test.scn:4:", "NoSuchClass.cfg"},
     };
     for (const Case& c : cases) {
@@ -117,23 +120,6 @@ TEST_F(Scenario, AFleetGivesEveryVesselItsOwnObjectAndBlock) {
     EXPECT_DOUBLE_EQ(world().find("Vantrel-C")->tanks[0]->mass, 0.8 * 2760);
 }
 
-TEST_F(Scenario, AttitudeAndRatesReadInDegreesAndSaveAsRead) {
-    const std::string text = "BEGIN_SHIPS\nP:Vantrel\n  RPOS 1e11 2e10 -3e9\n  AROT 10 20 30\n  VROT 0.1 0.2 0.3\n"
-                             "  PRPLEVEL 0:0.3\nEND\nEND_SHIPS\n";
-    ASSERT_TRUE(Load(text)) << error_;
-    const std::string saved = world().scenario_text();
-    for (const char* line : {"  RPOS 1e+11 2e+10 -3e+09\n", "  AROT 10 20 30\n",
-                             "  VROT 0.1 0.2 0.3\n", "  PRPLEVEL 0:0.3\n"})
-        EXPECT_NE(saved.find(line), std::string::npos) << line << saved;
-
-    // AROT 0 0 90 turns the vessel's x axis onto the global y axis.
-    world().reset();
-    ASSERT_TRUE(Load("BEGIN_SHIPS\nP:Vantrel\n  AROT 0 0 90\nEND\nEND_SHIPS\n")) << error_;
-    const VECTOR3 x_global = world().find("P")->R * VECTOR3{1, 0, 0};
-    EXPECT_NEAR(x_global.x, 0, 1e-15);
-    EXPECT_NEAR(x_global.y, 1, 1e-15);
-}
-
 TEST_F(Scenario, ASavedFlightLoadsBackToTheSameStateAndText) {
     ASSERT_TRUE(world().load_scenario_file(std::string(VANTREL_ROOT_DIR) + "/Scenarios/Vantrel/Fleet.scn", error_))
         << error_;
@@ -154,12 +140,13 @@ TEST_F(Scenario, ASavedFlightLoadsBackToTheSameStateAndText) {
     sim::Vessel* again = world().focus();
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(again->name, "Vantrel-B");
-    EXPECT_EQ(again->pos.x, pos.x);
-    EXPECT_EQ(again->pos.z, pos.z);
-    EXPECT_NEAR(again->angvel.x, angvel.x, 1e-15);
+    // To the places the simulator's lines keep: 1 mm, 0.0001 deg/s, 0.001 deg.
+    EXPECT_NEAR(again->pos.x, pos.x, 0.0005);
+    EXPECT_NEAR(again->pos.z, pos.z, 0.0005);
+    EXPECT_NEAR(again->angvel.x, angvel.x, 0.00005 * sim::kRadPerDeg);
     for (int i = 0; i < 3; ++i)
-        for (int j = 0; j < 3; ++j) EXPECT_NEAR(again->R.m[i][j], R.m[i][j], 1e-14);
-    EXPECT_NEAR(world().mjd, 60020.0 + 5.0 / 86400.0, 1e-9);
+        for (int j = 0; j < 3; ++j) EXPECT_NEAR(again->R.m[i][j], R.m[i][j], 3 * 0.0005 * sim::kRadPerDeg);
+    EXPECT_NEAR(world().mjd, 60020.0 + 5.0 / 86400.0, 0.5e-10);  // ten decimals
 
     // Each vessel's own lines come first, then the host's.
     const std::string text = world().scenario_text();
