@@ -27,7 +27,8 @@ VECTOR3 AnglesFromAttitude(const Mat3& R) {
     // vessel at rest in the global axes saves (0, -0, 0), as the simulator's does.
     // Rounding can take |m13| a little past 1, where asin has no value.
     const auto at = [&R](int i, int j) { return R.m[i][j] + 0.0; };
-    return {std::atan2(at(1, 2), at(2, 2)), -std::asin(std::clamp(at(0, 2), -1.0, 1.0)), std::atan2(at(0, 1), at(0, 0))};
+    return {std::atan2(at(1, 2), at(2, 2)), -std::asin(std::clamp(at(0, 2), -1.0, 1.0)),
+            std::atan2(at(0, 1), at(0, 0))};
 }
 
 }  // namespace sim

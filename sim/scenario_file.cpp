@@ -163,7 +163,8 @@ struct Reader {
     }
 
     bool finish(int last_line) {
-        static constexpr std::string_view kClosers[] = {"", "END_DESC", "END_ENVIRONMENT", "END_FOCUS", "END_SHIPS", "END"};
+        static constexpr std::string_view kClosers[] = {"",          "END_DESC",  "END_ENVIRONMENT",
+                                                        "END_FOCUS", "END_SHIPS", "END"};
         if (section != Section::None) {
             const std::string_view closer = section == Section::Skipped ? skipped_closing : kClosers[int(section)];
             return fail(last_line, "file ends inside the section begun at line " + FormatInt(section_line) + ": " +

@@ -212,7 +212,8 @@ TEST_F(Motion, OneThrusterTurnsTheVesselAsInTheSimulator) {
         sim::Vessel* v = Probe(4, "P" + std::to_string(&c - cases));
         v->R = sim::AttitudeFromAngles(c.arot * sim::kRadPerDeg);
         v->groups.clear();
-        v->groups.push_back(std::make_unique<sim::ThrusterGroup>(sim::ThrusterGroup{THGROUP_MAIN, {v->thrusters[4].get()}}));
+        v->groups.push_back(
+            std::make_unique<sim::ThrusterGroup>(sim::ThrusterGroup{THGROUP_MAIN, {v->thrusters[4].get()}}));
         v->group_level[THGROUP_MAIN] = 1;
         Move(v, 0.02, 50);
         EXPECT_EQ(Vrot(*v), "-5.9672 -0.0414 4.7739");
