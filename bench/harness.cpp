@@ -6,7 +6,7 @@
 #include <map>
 #include <memory>
 
-#include "sim/host_state.h"
+#include "sim/rotation.h"
 
 namespace bench {
 

@@ -5,8 +5,11 @@
 // classes named only with letters, digits, '_' and '-' (so that no scenario
 // points the host at a library elsewhere), with every block line where the
 // file has it. The accepted scenario is then loaded into the world; when that
-// works, what the host saves must read and load again and save to the very
-// same text.
+// works, what the host saves must read and load again, and from that second
+// save on the text must not change. (The first save may differ from the
+// second as the simulator's do: a rate just above the rest threshold, or a
+// fill fraction below half a millionth, is written rounded and reads back as
+// rest or an empty tank.)
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -96,12 +99,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         world.reset();
         return 0;
     }
-    const std::string saved = world.scenario_text();
-    sim::ScenarioText again;
-    fuzz::Require(sim::ParseScenario(saved, "saved.scn", again, error), "a saved scenario reads");
-    fuzz::Require(again.ships.size() == scn.ships.size(), "every ship saved");
-    fuzz::Require(LoadFresh(again, error), "a saved scenario loads");
-    fuzz::Require(world.scenario_text() == saved, "a loaded save saves to the same text");
+    std::string saved = world.scenario_text();
+    for (int round = 0; round < 2; ++round) {
+        sim::ScenarioText again;
+        fuzz::Require(sim::ParseScenario(saved, "saved.scn", again, error), "a saved scenario reads");
+        fuzz::Require(again.ships.size() == scn.ships.size(), "every ship saved");
+        fuzz::Require(LoadFresh(again, error), "a saved scenario loads");
+        const std::string resaved = world.scenario_text();
+        fuzz::Require(round == 0 || resaved == saved, "a loaded save of a save saves to the same text");
+        saved = resaved;
+    }
     world.reset();
     return 0;
 }

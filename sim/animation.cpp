@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "sim/rotation.h"
+
 namespace sim {
 
 double ComponentProgress(const AnimationComponent& c, double state) {

@@ -1,20 +1,19 @@
 #include "sim/host_state.h"
 
-#include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "sim/number_text.h"
-#include "sim/portable_math.h"
+#include "sim/rotation.h"
 #include "sim/scenario_block.h"
 #include "sim/text_lines.h"
 
 namespace sim {
 namespace {
 
-constexpr double kDeg = 0.017453292519943295;  // [rad/deg]
+// Below this |w|^2 [rad^2/s^2] the simulator writes no VROT line: the vessel is at rest.
+constexpr double kRestRate2 = 1e-8;
 
 bool ReadFinite(std::string_view word, double& out) { return ParseDouble(word, out) && std::isfinite(out); }
 
@@ -33,25 +32,9 @@ void Report(void* status, const std::string& message) {
     st->errors.push_back(Where(st->block->file, st->block->current_line_number(), message));
 }
 
-// The three numbers in their shortest form, built in one buffer. Adding 0
-// turns a negative zero into 0: no "-0" in a scenario.
-std::string Vec(const VECTOR3& v) {
-    char buf[3 * 32];
-    char* p = buf;
-    for (double c : {v.x + 0.0, v.y + 0.0, v.z + 0.0}) {
-        if (p != buf) *p++ = ' ';
-        p = std::to_chars(p, buf + sizeof buf, c).ptr;
-    }
-    return std::string(buf, p);
-}
-
-bool Same(const VECTOR3& a, const VECTOR3& b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
-
-bool Same(const Mat3& a, const Mat3& b) {
-    for (int i = 0; i < 3; ++i)
-        for (int j = 0; j < 3; ++j)
-            if (a.m[i][j] != b.m[i][j]) return false;
-    return true;
+// The three numbers in fixed notation, as the simulator writes its vectors.
+std::string Fixed(const VECTOR3& v, int decimals) {
+    return FormatFixed(v.x, decimals) + ' ' + FormatFixed(v.y, decimals) + ' ' + FormatFixed(v.z, decimals);
 }
 
 bool ReadLevels(Vessel& v, const std::vector<std::string_view>& words, void* status) {
@@ -71,24 +54,39 @@ bool ReadLevels(Vessel& v, const std::vector<std::string_view>& words, void* sta
         }
         Tank& tank = *v.tanks[index];
         tank.mass = level * tank.max_mass;
-        tank.level_read = level;
-        tank.mass_read = tank.mass;
     }
     return true;
 }
 
+// NAVFREQ: a channel for each receiver, in order (receivers not named keep
+// theirs); XPDR: the transponder's channel.
+bool ReadChannels(const std::vector<std::string_view>& words, std::uint32_t* channels, std::size_t count,
+                  void* status) {
+    const std::size_t given = words.size() - 1;
+    bool ok = given >= 1 && given <= count;
+    std::uint32_t read[2] = {0, 0};
+    for (std::size_t i = 0; ok && i < given; ++i) ok = ParseUnsigned(words[i + 1], read[i]);
+    if (!ok) {
+        Report(status, std::string(words[0]) + " needs " + (count == 1 ? "one channel" : "one or two channels") +
+                           " (whole numbers from 0 to 4294967295)");
+        return false;
+    }
+    for (std::size_t i = 0; i < given; ++i) channels[i] = read[i];
+    return true;
+}
+
+std::string Levels(const Vessel& v) {
+    std::string levels;
+    for (std::size_t i = 0; i < v.tanks.size(); ++i) {
+        const Tank& t = *v.tanks[i];
+        if (t.mass <= 0.0) continue;  // an empty tank is left out, and reads back empty
+        if (!levels.empty()) levels += ' ';
+        levels += FormatInt(static_cast<long long>(i)) + ":" + FormatFixed(t.mass / t.max_mass, 6);
+    }
+    return levels;
+}
+
 }  // namespace
-
-Mat3 AttitudeFromAngles(const VECTOR3& a) {
-    return rotation({0, 0, 1}, a.z) * rotation({0, 1, 0}, a.y) * rotation({1, 0, 0}, a.x);
-}
-
-VECTOR3 AnglesFromAttitude(const Mat3& R) {
-    const double beta = sim::asin(std::clamp(-R.m[2][0], -1.0, 1.0));
-    const double alpha = sim::atan2(R.m[2][1], R.m[2][2]);
-    const double gamma = sim::atan2(R.m[1][0], R.m[0][0]);
-    return {alpha, beta, gamma};
-}
 
 void ParseHostStateLine(Vessel& v, const char* line, void* status) {
     if (line == nullptr) return;
@@ -104,42 +102,33 @@ void ParseHostStateLine(Vessel& v, const char* line, void* status) {
         } else if (key == "RVEL") {
             v.vel = vec;
         } else if (key == "AROT") {
-            v.R = AttitudeFromAngles(vec * kDeg);
-            v.arot_read = {true, vec, v.R};
+            v.R = AttitudeFromAngles(vec * kRadPerDeg);
         } else {
-            v.angvel = vec * kDeg;
-            v.vrot_read = {true, vec, v.angvel};
+            v.angvel = vec * kRadPerDeg;
         }
     } else if (key == "STATUS") {
         v.status = std::string(Trim(text.substr(text.find("STATUS") + 6)));
     } else if (key == "PRPLEVEL") {
         ReadLevels(v, words, status);
+    } else if (key == "NAVFREQ") {
+        ReadChannels(words, v.navfreq.data(), v.navfreq.size(), status);
+    } else if (key == "XPDR") {
+        ReadChannels(words, &v.xpdr, 1, status);
     }
 }
 
 void WriteHostState(const Vessel& v, FILEHANDLE scn) {
-    // Angles and levels that read in unchanged are written as read: converting
-    // them back from the state they gave could change their last digit.
-    const VECTOR3 arot = v.arot_read.set && Same(v.arot_read.R, v.R) ? v.arot_read.deg
-                                                                     : AnglesFromAttitude(v.R) * (1 / kDeg);
-    const VECTOR3 vrot = v.vrot_read.set && Same(v.vrot_read.rad, v.angvel) ? v.vrot_read.deg
-                                                                            : v.angvel * (1 / kDeg);
     WriteScenarioLine(scn, "STATUS", v.status.c_str());
-    WriteScenarioLine(scn, "RPOS", Vec(v.pos).c_str());
-    WriteScenarioLine(scn, "RVEL", Vec(v.vel).c_str());
-    WriteScenarioLine(scn, "AROT", Vec(arot).c_str());
-    WriteScenarioLine(scn, "VROT", Vec(vrot).c_str());
-    if (!v.tanks.empty()) {
-        std::string levels;
-        for (std::size_t i = 0; i < v.tanks.size(); ++i) {
-            const Tank& t = *v.tanks[i];
-            double level = t.max_mass > 0 ? t.mass / t.max_mass : 0.0;
-            if (t.level_read >= 0 && t.mass_read == t.mass) level = t.level_read;
-            if (!levels.empty()) levels += ' ';
-            levels += FormatInt(static_cast<long long>(i)) + ":" + FormatShortest(level);
-        }
-        WriteScenarioLine(scn, "PRPLEVEL", levels.c_str());
-    }
+    WriteScenarioLine(scn, "RPOS", Fixed(v.pos, 3).c_str());
+    WriteScenarioLine(scn, "RVEL", Fixed(v.vel, 4).c_str());
+    WriteScenarioLine(scn, "AROT", Fixed(AnglesFromAttitude(v.R) * (1 / kRadPerDeg), 3).c_str());
+    if (dot(v.angvel, v.angvel) > kRestRate2)
+        WriteScenarioLine(scn, "VROT", Fixed(v.angvel * (1 / kRadPerDeg), 4).c_str());
+    const std::string levels = Levels(v);
+    if (!levels.empty()) WriteScenarioLine(scn, "PRPLEVEL", levels.c_str());
+    const std::string navfreq = FormatInt(v.navfreq[0]) + ' ' + FormatInt(v.navfreq[1]);
+    WriteScenarioLine(scn, "NAVFREQ", navfreq.c_str());
+    if (v.caps.transponder) WriteScenarioLine(scn, "XPDR", FormatInt(v.xpdr).c_str());
 }
 
 }  // namespace sim

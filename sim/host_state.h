@@ -1,5 +1,6 @@
 // The host's own lines of a vessel's scenario block: position, velocity,
-// attitude, angular velocity, propellant and status.
+// attitude, angular velocity, propellant, radio channels and status, read and
+// written as the simulator reads and writes them.
 #pragma once
 
 #include "host/types.h"
@@ -13,9 +14,5 @@ namespace sim {
 void ParseHostStateLine(Vessel& v, const char* line, void* status);
 // Writes the host's lines after the vessel's own.
 void WriteHostState(const Vessel& v, FILEHANDLE scn);
-
-// Attitude angles [rad] of R = Rz(gamma) Ry(beta) Rx(alpha), and back.
-OAPIFUNC Mat3 AttitudeFromAngles(const VECTOR3& alpha_beta_gamma);
-OAPIFUNC VECTOR3 AnglesFromAttitude(const Mat3& R);
 
 }  // namespace sim

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "host/types.h"
-#include "sim/portable_math.h"
 
 // Vector arithmetic on the host's own vector type.
 inline VECTOR3 operator+(const VECTOR3& a, const VECTOR3& b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
@@ -43,15 +42,6 @@ struct Mat3 {
         return r;
     }
 };
-
-// Right-hand rotation by angle [rad] about a unit axis (Rodrigues).
-inline Mat3 rotation(const VECTOR3& axis, double angle) {
-    const double c = sim::cos(angle), s = sim::sin(angle), t = 1 - c;
-    const double x = axis.x, y = axis.y, z = axis.z;
-    return {{{t * x * x + c, t * x * y - s * z, t * x * z + s * y},
-             {t * x * y + s * z, t * y * y + c, t * y * z - s * x},
-             {t * x * z - s * y, t * y * z + s * x, t * z * z + c}}};
-}
 
 // p -> R p + t
 struct Affine {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "sim/rotation.h"
+
 namespace sim {
 namespace {
 
@@ -12,10 +14,11 @@ bool AnyControlActive(const Vessel& v) {
     return false;
 }
 
-// I dw/dt = torque - w x (I w), with I = diag(inertia).
+// I dw/dt = torque - w x (I w), with I = diag(inertia), in the host's
+// left-handed frame, where a x b is cross(b, a) by the usual formula.
 VECTOR3 AngularAcceleration(const VECTOR3& w, const VECTOR3& inertia, const VECTOR3& torque) {
     const VECTOR3 Iw{inertia.x * w.x, inertia.y * w.y, inertia.z * w.z};
-    const VECTOR3 rhs = torque - cross(w, Iw);
+    const VECTOR3 rhs = torque + cross(w, Iw);
     return {inertia.x > 0 ? rhs.x / inertia.x : 0.0, inertia.y > 0 ? rhs.y / inertia.y : 0.0,
             inertia.z > 0 ? rhs.z / inertia.z : 0.0};
 }
@@ -64,7 +67,7 @@ Wrench BurnThrusters(Vessel& v, double dt) {
         else if (tank.demand > tank.mass) share = tank.mass / tank.demand;
         const VECTOR3 f = t->dir * (t->level * t->max_thrust * share);
         out.force = out.force + f;
-        out.torque = out.torque + cross(t->pos, f);
+        out.torque = out.torque + cross(f, t->pos);  // position x force, left-handed
     }
     for (const auto& tank : v.tanks) tank->mass = std::max(0.0, tank->mass - tank->demand);
     return out;
@@ -102,7 +105,9 @@ void Integrate(Vessel& v, double dt) {
     const VECTOR3 mean = (w0 + v.angvel) * 0.5;
     const double rate = length(mean);
     if (rate * dt == 0.0) return;
-    v.R = v.R * rotation(mean * (1.0 / rate), rate * dt);  // rates are in the vessel frame
+    // Rates are in the vessel frame, and turn it the left-handed way: a right-hand
+    // rotation by the opposite angle.
+    v.R = v.R * rotation(mean * (1.0 / rate), -rate * dt);
     Orthonormalise(v.R);
 }
 

@@ -10,7 +10,11 @@ namespace sim {
 // Gravitational parameter of the sun [m^3/s^2]; the sun sits at the global origin.
 constexpr double kGmSun = 1.32712440018e20;
 
-// Force and torque in the vessel frame [N, N m about the vessel origin].
+// Force and torque in the vessel frame [N, N m about the vessel origin]. The
+// host's frames are left-handed (x right, y up, z forward), as the
+// simulator's are, and so are its rotations and cross products: a positive
+// rate about x lifts the nose (+z toward +y), about y turns it left (toward
+// -x), about z banks right (+y toward +x).
 struct Wrench {
     VECTOR3 force{0, 0, 0};
     VECTOR3 torque{0, 0, 0};

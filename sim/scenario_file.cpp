@@ -11,7 +11,17 @@
 namespace sim {
 namespace {
 
-enum class Section { None, Desc, Environment, Focus, Ships, Ship };
+enum class Section { None, Desc, Environment, Focus, Ships, Ship, Skipped };
+
+// Sections the simulator writes that this host has no use for (the saved
+// state's picture, the camera): read over up to their closing word.
+struct SkippedSection {
+    std::string_view opening, closing;
+};
+constexpr SkippedSection kSkippedSections[] = {
+    {"BEGIN_URLDESC", "END_URLDESC"},
+    {"BEGIN_CAMERA", "END_CAMERA"},
+};
 
 struct Reader {
     Reader(const std::string& file_, ScenarioText& out_, std::string& error_)
@@ -23,6 +33,7 @@ struct Reader {
     Section section = Section::None;
     int section_line = 0;
     bool seen_desc = false, seen_environment = false, seen_focus = false, seen_ships = false;
+    std::string_view skipped_closing;  // of the section being read over
     std::set<std::string> names;  // of the ships so far
 
     bool fail(int line, const std::string& message) {
@@ -49,6 +60,13 @@ struct Reader {
             section = o.section;
             section_line = line;
             if (o.section == Section::Desc) out.has_description = true;
+            return true;
+        }
+        for (const SkippedSection& s : kSkippedSections) {
+            if (word != s.opening) continue;
+            section = Section::Skipped;
+            section_line = line;
+            skipped_closing = s.closing;
             return true;
         }
         return fail(line, "expected BEGIN_DESC, BEGIN_ENVIRONMENT, BEGIN_FOCUS or BEGIN_SHIPS, found \"" +
@@ -114,6 +132,9 @@ struct Reader {
                 if (!words.empty() && words[0] == "END_DESC" && words.size() == 1) return close(words, number);
                 out.description.emplace_back(raw);
                 return true;
+            case Section::Skipped:
+                if (words.size() == 1 && words[0] == skipped_closing) section = Section::None;
+                return true;
             case Section::Ship:
                 // A line that begins with the word END always ends the block, as
                 // the host's line reader sees it.
@@ -142,10 +163,13 @@ struct Reader {
     }
 
     bool finish(int last_line) {
-        static constexpr const char* kClosers[] = {"", "END_DESC", "END_ENVIRONMENT", "END_FOCUS", "END_SHIPS", "END"};
-        if (section != Section::None)
-            return fail(last_line, std::string("file ends inside the section begun at line ") +
-                                       FormatInt(section_line) + ": " + kClosers[int(section)] + " missing");
+        static constexpr std::string_view kClosers[] = {"",          "END_DESC",  "END_ENVIRONMENT",
+                                                        "END_FOCUS", "END_SHIPS", "END"};
+        if (section != Section::None) {
+            const std::string_view closer = section == Section::Skipped ? skipped_closing : kClosers[int(section)];
+            return fail(last_line, "file ends inside the section begun at line " + FormatInt(section_line) + ": " +
+                                       std::string(closer) + " missing");
+        }
         if (!out.focus.empty() && names.count(out.focus) == 0) {
             return fail(out.focus_line, "the focus names no ship of the scenario: \"" + out.focus + "\"");
         }
@@ -165,10 +189,6 @@ bool ParseScenario(std::string_view text, const std::string& file, ScenarioText&
     return reader.finish(static_cast<int>(lines.size()));
 }
 
-std::string FormatDate(double mjd) {
-    std::string text = FormatShortest(mjd);
-    if (text.find_first_of(".eEn") == std::string::npos) text += ".0";
-    return text;
-}
+std::string FormatDate(double mjd) { return FormatFixed(mjd, 10); }
 
 }  // namespace sim

@@ -41,8 +41,8 @@ struct ScenarioText {
 // False with error "file:line: message" for a line the host cannot read.
 OAPIFUNC bool ParseScenario(std::string_view text, const std::string& file, ScenarioText& out, std::string& error);
 
-// The date as a scenario writes it: the shortest text that reads back the same,
-// with a decimal point (60000.0).
+// The date as the simulator writes it: fixed notation with ten decimals
+// (60000.0000694444), to 9 microseconds.
 OAPIFUNC std::string FormatDate(double mjd);
 
 }  // namespace sim

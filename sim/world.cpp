@@ -203,6 +203,8 @@ bool World::load_scenario(const ScenarioText& scenario, std::string& error) {
             return false;
         }
         v->clbk()->clbkSetClassCaps(const_cast<ClassConfig*>(class_config(ship.class_name)));
+        // A scenario lists the tanks that hold propellant; the others are empty.
+        for (const auto& tank : v->tanks) tank->mass = 0.0;
         ScenarioBlock block;
         block.lines = ship.lines;
         block.line_numbers = ship.line_numbers;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -24,10 +25,6 @@ struct Tank {
     double max_mass;
     double mass;
     double efficiency;
-    // The fill fraction last read from a scenario and the mass it gave: saved
-    // back as read while the mass is untouched, so that the text round-trips.
-    double level_read = -1.0;
-    double mass_read = 0.0;
     double demand = 0.0;  // step scratch: propellant asked for this step [kg]
 };
 
@@ -120,19 +117,10 @@ struct OAPIFUNC Vessel {
     std::string status = "Orbiting Sun";
     std::array<double, kGroupTypes> group_level{};  // the host's control levels
 
-    // AROT and VROT as last read from a scenario [deg] with the state they gave:
-    // while that state is untouched they are saved back as read, so that a
-    // loaded scenario saves to the same text.
-    struct AttitudeRead {
-        bool set = false;
-        VECTOR3 deg{0, 0, 0};
-        Mat3 R = Mat3::identity();
-    } arot_read;
-    struct RateRead {
-        bool set = false;
-        VECTOR3 deg{0, 0, 0};
-        VECTOR3 rad{0, 0, 0};
-    } vrot_read;
+    // Channels of the two navigation receivers and of the transponder, kept
+    // from the scenario and saved back (NAVFREQ, XPDR).
+    std::array<std::uint32_t, 2> navfreq{};
+    std::uint32_t xpdr = 0;
 
     ThrusterGroup* group_of_type(THGROUP_TYPE type) const;
     int thruster_index(const Thruster* th) const;

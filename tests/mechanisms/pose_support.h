@@ -4,10 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "sim/math.h"
+#include "sim/rotation.h"
 
 namespace vt {
 
-inline constexpr double kDeg = 0.017453292519943295;
+inline constexpr double kDeg = sim::kRadPerDeg;
 
 // A right-hand turn by angle_deg about axis through point.
 inline sim::Affine TurnAbout(const VECTOR3& point, const VECTOR3& axis, double angle_deg) {

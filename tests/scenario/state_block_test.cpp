@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "sim/rotation.h"
 #include "sim/scenario_block.h"
 #include "support/vessel_fixture.h"
 
@@ -99,7 +100,7 @@ TEST_F(StateBlock, NewVesselWritesItsLinesThenTheHosts) {
 TEST_F(StateBlock, SaveThenLoadRestoresEveryMemberToFourPlaces) {
     sim::Vessel* a = Create("A");
     Write(Of(a), {3, 0.123456, 2, 0.99996, 0, 0.33333, 2, 0.7, 2, -0.5, 7, 12.25, 0, 1.00004, -3, 0.5, 2});
-    a->angvel = {0.01, 0, 0};
+    a->angvel = {0.5 * sim::kRadPerDeg, 0, 0};  // a VROT of 0.5000 deg/s
     const std::vector<std::string> written = Save(a);
     sim::Vessel* b = Create("B");
     Load(b, written);
@@ -113,7 +114,7 @@ TEST_F(StateBlock, SaveThenLoadRestoresEveryMemberToFourPlaces) {
         ASSERT_LT(anim, b->animations.size());
         EXPECT_EQ(b->animations[anim].state, state) << "animation " << anim;
     }
-    EXPECT_DOUBLE_EQ(b->angvel.x, 0.01) << "the host's lines reach the host";
+    EXPECT_DOUBLE_EQ(b->angvel.x, 0.5 * sim::kRadPerDeg) << "the host's lines reach the host";
     EXPECT_EQ(Save(b), written) << "a reloaded block saves to the same text";
 }
 

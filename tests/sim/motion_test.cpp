@@ -5,7 +5,8 @@
 #include <cmath>
 #include <string>
 
-#include "sim/host_state.h"
+#include "sim/number_text.h"
+#include "sim/rotation.h"
 #include "sim/motion.h"
 #include "support/vessel_fixture.h"
 
@@ -159,6 +160,69 @@ TEST_F(Motion, FreeRotationKeepsEnergyAndAngularMomentum) {
     EXPECT_NEAR(energy() / E0, 1.0, 1e-9);
     EXPECT_NEAR(length(momentum() - L0) / length(L0), 0.0, 1e-4);
     EXPECT_GT(std::abs(v->angvel.y - 0.05), 1e-3);  // it did precess: Ix = Iy != Iz
+}
+
+// AROT [deg] and VROT [deg/s] as the simulator writes them.
+std::string Arot(const sim::Vessel& v) {
+    const VECTOR3 a = sim::AnglesFromAttitude(v.R) * (1 / sim::kRadPerDeg);
+    return sim::FormatFixed(a.x, 3) + " " + sim::FormatFixed(a.y, 3) + " " + sim::FormatFixed(a.z, 3);
+}
+std::string Vrot(const sim::Vessel& v) {
+    const VECTOR3 w = v.angvel * (1 / sim::kRadPerDeg);
+    return sim::FormatFixed(w.x, 4) + " " + sim::FormatFixed(w.y, 4) + " " + sim::FormatFixed(w.z, 4);
+}
+
+// The host's frame is left-handed, as the simulator's: a rate turns the
+// vessel, and the body's own precession changes the rate, the way they do
+// there. Expected: the simulator's saves after 300 steps of 0.02 s.
+TEST_F(Motion, FreeRotationTurnsAndPrecessesAsInTheSimulator) {
+    const struct {
+        VECTOR3 arot, vrot;  // at the start [deg, deg/s]
+        const char* arot_after;
+        const char* vrot_after;
+    } cases[] = {
+        {{0, 0, 0}, {5, 0, 0}, "30.000 -0.000 0.000", "5.0000 0.0000 0.0000"},  // nose up
+        {{0, 0, 0}, {0, 5, 0}, "0.000 30.000 0.000", "0.0000 5.0000 0.0000"},   // nose left
+        {{0, 0, 0}, {0, 0, 5}, "0.000 -0.000 30.000", "0.0000 0.0000 5.0000"},  // right bank
+        {{0, 0, 0}, {3, -4, 5}, "13.782 -26.687 27.240", "3.4964 -3.5742 5.0000"},
+        {{20, 30, 40}, {5, 0, 0}, "42.811 8.898 47.817", "5.0000 0.0000 0.0000"},
+        {{20, 30, 40}, {0, 5, 0}, "49.919 49.882 59.758", "0.0000 5.0000 0.0000"},
+        {{20, 30, 40}, {0, 0, 5}, "20.000 30.000 70.000", "0.0000 0.0000 5.0000"},
+    };
+    for (const auto& c : cases) {
+        sim::Vessel* v = Probe(4, "P" + std::to_string(&c - cases));
+        v->R = sim::AttitudeFromAngles(c.arot * sim::kRadPerDeg);
+        v->angvel = c.vrot * sim::kRadPerDeg;
+        Move(v, 0.02, 300);
+        EXPECT_EQ(Arot(*v), c.arot_after) << "from " << Vrot(*v);
+        EXPECT_EQ(Vrot(*v), c.vrot_after);
+    }
+}
+
+// One attitude thruster (th_rcs[0], at (6, 0, 10) pushing along -y) fired for
+// a second: torque = position x force in the left-handed frame, (-5000, 0,
+// 3000) N m. Expected: the simulator's saves after 50 steps of 0.02 s; its
+// integration under torque differs from this host's by up to 0.001 deg in
+// the attitude reached.
+TEST_F(Motion, OneThrusterTurnsTheVesselAsInTheSimulator) {
+    const struct {
+        VECTOR3 arot, arot_after;  // [deg]
+    } cases[] = {{{0, 0, 0}, {-2.982, 0.052, 2.385}}, {{20, 30, 40}, {17.348, 31.930, 41.022}}};
+    for (const auto& c : cases) {
+        sim::Vessel* v = Probe(4, "P" + std::to_string(&c - cases));
+        v->R = sim::AttitudeFromAngles(c.arot * sim::kRadPerDeg);
+        v->groups.clear();
+        v->groups.push_back(
+            std::make_unique<sim::ThrusterGroup>(sim::ThrusterGroup{THGROUP_MAIN, {v->thrusters[4].get()}}));
+        v->group_level[THGROUP_MAIN] = 1;
+        Move(v, 0.02, 50);
+        EXPECT_EQ(Vrot(*v), "-5.9672 -0.0414 4.7739");
+        const VECTOR3 a = sim::AnglesFromAttitude(v->R) * (1 / sim::kRadPerDeg);
+        EXPECT_NEAR(a.x, c.arot_after.x, 0.0015) << Arot(*v);
+        EXPECT_NEAR(a.y, c.arot_after.y, 0.0015) << Arot(*v);
+        EXPECT_NEAR(a.z, c.arot_after.z, 0.0015) << Arot(*v);
+        EXPECT_EQ(sim::FormatFixed(v->tanks[0]->mass / v->tanks[0]->max_mass, 6), "0.999945");
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "sim/rotation.h"
 #include "sim/scenario_file.h"
 #include "sim/text_lines.h"
 #include "support.h"
@@ -43,6 +44,7 @@ TEST(ScenarioText, MalformedLinesAreReportedWithFileAndLine) {
         {"BEGIN_ENVIRONMENT\n  Date MJD soon\nEND_ENVIRONMENT\n", "s.scn:2:", "Date MJD"},
         {"BEGIN_ENVIRONMENT\n  Gravity off\nEND_ENVIRONMENT\n", "s.scn:2:", "unknown environment line"},
         {"BEGIN_DESC\nno end\n", "s.scn:2:", "END_DESC missing"},
+        {"BEGIN_CAMERA\n  MODE Cockpit\nEND_SHIPS\n", "s.scn:3:", "END_CAMERA missing"},
         {"BEGIN_SHIPS\nP:../Modules/Vantrel\nEND\nEND_SHIPS\n", "s.scn:2:", "refused"},
         {"BEGIN_SHIPS\nP Vantrel\nEND\nEND_SHIPS\n", "s.scn:2:", "NAME:CLASS"},
         {"BEGIN_SHIPS\nP:Vantrel\n  STATUS Landed\nEND_SHIPS\n", "s.scn:4:", "no END line"},
@@ -88,6 +90,8 @@ TEST_F(Scenario, BadHostLinesAndUnknownClassesNameFileAndLine) {
         {head + "  AROT 0 nan 0\nEND\nEND_SHIPS\n", "test.scn:4:", "AROT"},
         {head + "  PRPLEVEL 0:1.5\nEND\nEND_SHIPS\n", "test.scn:4:", "PRPLEVEL"},
         {head + "  PRPLEVEL 1:0.5\nEND\nEND_SHIPS\n", "test.scn:4:", "tank 1"},
+        {head + "  NAVFREQ 1 2 3\nEND\nEND_SHIPS\n", "test.scn:4:", "NAVFREQ"},
+        {head + "  XPDR -1\nEND\nEND_SHIPS\n", "test.scn:4:", "XPDR"},
         {"BEGIN_SHIPS\nQ:Vantrel\nEND\nP:NoSuchClass\nEND\nEND_SHIPS\n", "test.scn:4:", "NoSuchClass.cfg"},
     };
     for (const Case& c : cases) {
@@ -117,23 +121,6 @@ TEST_F(Scenario, AFleetGivesEveryVesselItsOwnObjectAndBlock) {
     EXPECT_DOUBLE_EQ(world().find("Vantrel-C")->tanks[0]->mass, 0.8 * 2760);
 }
 
-TEST_F(Scenario, AttitudeAndRatesReadInDegreesAndSaveAsRead) {
-    const std::string text = "BEGIN_SHIPS\nP:Vantrel\n  RPOS 1e11 2e10 -3e9\n  AROT 10 20 30\n  VROT 0.1 0.2 0.3\n"
-                             "  PRPLEVEL 0:0.3\nEND\nEND_SHIPS\n";
-    ASSERT_TRUE(Load(text)) << error_;
-    const std::string saved = world().scenario_text();
-    for (const char* line : {"  RPOS 1e+11 2e+10 -3e+09\n", "  AROT 10 20 30\n",
-                             "  VROT 0.1 0.2 0.3\n", "  PRPLEVEL 0:0.3\n"})
-        EXPECT_NE(saved.find(line), std::string::npos) << line << saved;
-
-    // AROT 0 0 90 turns the vessel's x axis onto the global y axis.
-    world().reset();
-    ASSERT_TRUE(Load("BEGIN_SHIPS\nP:Vantrel\n  AROT 0 0 90\nEND\nEND_SHIPS\n")) << error_;
-    const VECTOR3 x_global = world().find("P")->R * VECTOR3{1, 0, 0};
-    EXPECT_NEAR(x_global.x, 0, 1e-15);
-    EXPECT_NEAR(x_global.y, 1, 1e-15);
-}
-
 TEST_F(Scenario, ASavedFlightLoadsBackToTheSameStateAndText) {
     ASSERT_TRUE(world().load_scenario_file(std::string(VANTREL_ROOT_DIR) + "/Scenarios/Vantrel/Fleet.scn", error_))
         << error_;
@@ -154,17 +141,131 @@ TEST_F(Scenario, ASavedFlightLoadsBackToTheSameStateAndText) {
     sim::Vessel* again = world().focus();
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(again->name, "Vantrel-B");
-    EXPECT_EQ(again->pos.x, pos.x);
-    EXPECT_EQ(again->pos.z, pos.z);
-    EXPECT_NEAR(again->angvel.x, angvel.x, 1e-15);
+    // To the places the simulator's lines keep: 1 mm, 0.0001 deg/s, 0.001 deg.
+    EXPECT_NEAR(again->pos.x, pos.x, 0.0005);
+    EXPECT_NEAR(again->pos.z, pos.z, 0.0005);
+    EXPECT_NEAR(again->angvel.x, angvel.x, 0.00005 * sim::kRadPerDeg);
     for (int i = 0; i < 3; ++i)
-        for (int j = 0; j < 3; ++j) EXPECT_NEAR(again->R.m[i][j], R.m[i][j], 1e-14);
-    EXPECT_NEAR(world().mjd, 60020.0 + 5.0 / 86400.0, 1e-9);
+        for (int j = 0; j < 3; ++j) EXPECT_NEAR(again->R.m[i][j], R.m[i][j], 3 * 0.0005 * sim::kRadPerDeg);
+    EXPECT_NEAR(world().mjd, 60020.0 + 5.0 / 86400.0, 0.5e-10);  // ten decimals
 
     // Each vessel's own lines come first, then the host's.
     const std::string text = world().scenario_text();
     const std::size_t block = text.find("Vantrel-B:Vantrel\n");
     EXPECT_LT(text.find("  Magnet ", block), text.find("  STATUS ", block));
+}
+
+// The host's lines after those of the vessel, as the simulator writes them.
+std::vector<std::string> HostLines(const std::string& saved) {
+    std::vector<std::string> out;
+    bool host = false;
+    for (std::string_view line : sim::SplitLines(saved)) {
+        if (line.rfind("  STATUS ", 0) == 0) host = true;
+        if (line == "END") host = false;
+        if (host) out.emplace_back(line);
+    }
+    return out;
+}
+
+// What the simulator writes of a block it read: fixed notation (RPOS to 1 mm,
+// RVEL to 0.1 mm/s, AROT to 0.001 deg, VROT to 0.0001 deg/s, fill fractions
+// to six places, ties to the even digit), a negative value that rounds to
+// zero keeping its sign, VROT only when |w|^2 > 1e-8 rad^2/s^2, PRPLEVEL only
+// for tanks that hold propellant, the radio channels as read. Each save loads
+// and saves to itself.
+TEST_F(Scenario, HostLinesSaveAsTheSimulatorWritesThem) {
+    const struct {
+        std::vector<std::string> in, out;
+    } cases[] = {
+        {{"RPOS 149597870700.12345 -0.0004 2.5", "RVEL -0.03557 0 29784.48", "AROT 10 -20 30", "VROT 0.5 -0.25 0",
+          "PRPLEVEL 0:0.3", "NAVFREQ 5 7", "XPDR 12"},
+         {"  STATUS Orbiting Sun", "  RPOS 149597870700.123 -0.000 2.500", "  RVEL -0.0356 0.0000 29784.4800",
+          "  AROT 10.000 -20.000 30.000", "  VROT 0.5000 -0.2500 0.0000", "  PRPLEVEL 0:0.300000", "  NAVFREQ 5 7",
+          "  XPDR 12"}},
+        // At rest by the simulator's measure (0.0057 deg/s), its tank not listed.
+        {{"STATUS Orbiting Sun", "AROT 0 0 0", "VROT 0.0057 0 0"},
+         {"  STATUS Orbiting Sun", "  RPOS 0.000 0.000 0.000", "  RVEL 0.0000 0.0000 0.0000",
+          "  AROT 0.000 -0.000 0.000", "  NAVFREQ 0 0", "  XPDR 0"}},
+        // Just turning, a fill fraction of 2^-7 (a tie at six places), one channel.
+        {{"VROT 0.0058 0 0", "PRPLEVEL 0:0.0078125", "NAVFREQ 3"},
+         {"  STATUS Orbiting Sun", "  RPOS 0.000 0.000 0.000", "  RVEL 0.0000 0.0000 0.0000",
+          "  AROT 0.000 -0.000 0.000", "  VROT 0.0058 0.0000 0.0000", "  PRPLEVEL 0:0.007812", "  NAVFREQ 3 0",
+          "  XPDR 0"}},
+        // A trace of propellant is not an empty tank.
+        {{"PRPLEVEL 0:1e-9", "XPDR 4294967295"},
+         {"  STATUS Orbiting Sun", "  RPOS 0.000 0.000 0.000", "  RVEL 0.0000 0.0000 0.0000",
+          "  AROT 0.000 -0.000 0.000", "  PRPLEVEL 0:0.000000", "  NAVFREQ 0 0", "  XPDR 4294967295"}},
+    };
+    for (const auto& c : cases) {
+        std::string text = "BEGIN_SHIPS\nP:Vantrel\n";
+        for (const std::string& line : c.in) text += "  " + line + "\n";
+        text += "END\nEND_SHIPS\n";
+        world().reset();
+        ASSERT_TRUE(Load(text)) << error_;
+        const std::string saved = world().scenario_text();
+        EXPECT_EQ(HostLines(saved), c.out) << saved;
+        if (c.out[4].rfind("  PRPLEVEL 0:0.000000", 0) == 0) continue;  // that trace reads back empty
+        world().reset();
+        ASSERT_TRUE(Load(saved, "saved.scn")) << error_;
+        EXPECT_EQ(world().scenario_text(), saved);
+    }
+    // A vessel without a transponder has no XPDR line, as the simulator's ShuttlePB.
+    world().find("P")->caps.transponder = false;
+    EXPECT_EQ(HostLines(world().scenario_text()).back(), "  NAVFREQ 0 0");
+}
+
+// Angles come back in the simulator's ranges (alpha and gamma in -180..180,
+// beta in -90..90), as it saved them. Where it writes "nan" (asin of a
+// rounding past 1) or loses the angles to rounding (beta of 90 deg), this host
+// keeps the angles read.
+TEST_F(Scenario, AttitudeSavesInTheSimulatorsRanges) {
+    const struct {
+        const char* in;
+        const char* out;
+    } cases[] = {
+        {"AROT 0 120 0", "  AROT 180.000 60.000 180.000"},
+        {"AROT 400 -100 30", "  AROT -140.000 -80.000 -150.000"},
+        {"AROT 0 0 -190", "  AROT 0.000 -0.000 170.000"},
+        {"AROT -180 0 0", "  AROT -180.000 -0.000 0.000"},
+        {"AROT 0 90 0", "  AROT 0.000 90.000 0.000"},
+        {"AROT 1e-4 -4e-4 0.0004", "  AROT 0.000 -0.000 0.000"},
+        {"AROT 0 -90 45", "  AROT 0.000 -90.000 45.000"},  // the simulator: 153.435 nan 146.310
+        {"AROT 30 90 10", "  AROT 30.000 90.000 10.000"},  // the simulator: 14.036 90.000 0.000
+    };
+    for (const auto& c : cases) {
+        world().reset();
+        ASSERT_TRUE(Load("BEGIN_SHIPS\nP:Vantrel\n  " + std::string(c.in) + "\nEND\nEND_SHIPS\n")) << error_;
+        const std::vector<std::string> lines = HostLines(world().scenario_text());
+        ASSERT_GT(lines.size(), 3u);
+        EXPECT_EQ(lines[3], c.out) << c.in;
+    }
+}
+
+TEST_F(Scenario, TanksTheBlockDoesNotListAreEmpty) {
+    ASSERT_TRUE(Load("BEGIN_SHIPS\nP:Vantrel\n  RPOS 1 2 3\nEND\nQ:Vantrel\n  PRPLEVEL 0:0.5\nEND\nEND_SHIPS\n"))
+        << error_;
+    EXPECT_EQ(world().find("P")->tanks[0]->mass, 0.0);
+    EXPECT_EQ(world().find("Q")->tanks[0]->mass, 0.5 * 2760);
+}
+
+// A scenario the simulator saved (Fleet with two more vessels, one turning,
+// one with an empty tank, after 300 steps of 0.02 s; CRLF line ends): its
+// picture and camera sections read over, it loads and saves line for line as
+// the simulator wrote it.
+TEST_F(Scenario, AFileTheSimulatorSavedSavesAsItWas) {
+    const std::string path = std::string(VANTREL_SOURCE_DIR) + "/tests/sim/data/simulator_save.scn";
+    ASSERT_TRUE(world().load_scenario_file(path, error_)) << error_;
+    const std::string file = simtest::ReadFile(path);
+    std::string expected;
+    bool skipping = false, after_skipped = false;
+    for (std::string_view line : sim::SplitLines(file)) {
+        if (line == "BEGIN_URLDESC" || line == "BEGIN_CAMERA") skipping = true;
+        // Each section read over goes with the blank line after it.
+        if (!skipping && !(after_skipped && line.empty())) expected += std::string(line) + "\n";
+        after_skipped = skipping;
+        if (line == "END_URLDESC" || line == "END_CAMERA") skipping = false;
+    }
+    EXPECT_EQ(world().scenario_text(), expected);
 }
 
 }  // namespace

@@ -41,11 +41,12 @@ TEST_F(Flight, ANewVesselShowsItsDefaultsOnTheHudAndInItsBlock) {
         "  HF 1 0.0000\n"
         "  eng_conf 0 \n"
         "  STATUS Orbiting Sun\n"
-        "  RPOS 1.496e+11 0 0\n"
-        "  RVEL 0 0 29784.48\n"
-        "  AROT 0 0 0\n"
-        "  VROT 0 0 0\n"
-        "  PRPLEVEL 0:1\n"
+        "  RPOS 149600000000.000 0.000 0.000\n"
+        "  RVEL 0.0000 0.0000 29784.4800\n"
+        "  AROT 0.000 -0.000 0.000\n"
+        "  PRPLEVEL 0:1.000000\n"
+        "  NAVFREQ 0 0\n"
+        "  XPDR 0\n"
         "END\n";
     EXPECT_EQ(r.out.substr(0, expected_start.size()), expected_start);
     // The block's lines rebuilt the main group: four engines, after the twelve attitude groups.

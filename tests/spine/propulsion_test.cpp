@@ -17,13 +17,15 @@ struct Wrench {
     VECTOR3 force{0, 0, 0}, torque{0, 0, 0};
 };
 
-// Full-thrust force and torque about the vessel origin of a set of thrusters.
+// Full-thrust force and torque about the vessel origin of a set of thrusters,
+// in the host's left-handed frame (position x force is cross(force, position)
+// by the usual formula).
 Wrench WrenchOf(const std::vector<sim::Thruster*>& members) {
     Wrench w;
     for (const sim::Thruster* t : members) {
         const VECTOR3 f = t->dir * t->max_thrust;
         w.force = w.force + f;
-        w.torque = w.torque + cross(t->pos, f);
+        w.torque = w.torque + cross(f, t->pos);
     }
     return w;
 }
@@ -92,11 +94,11 @@ TEST_F(VesselTest, EachGroupTurnsOrPushesAboutItsOwnAxis) {
         VECTOR3 axis;
         bool rotation;
     };
-    // With this frame's cross product, nose up is a turn about -x and right bank about -z.
+    // Left-handed: nose up is a turn about +x, right yaw about -y, right bank about +z.
     const Case cases[] = {
-        {THGROUP_ATT_PITCHUP, {-1, 0, 0}, true},   {THGROUP_ATT_PITCHDOWN, {1, 0, 0}, true},
-        {THGROUP_ATT_YAWRIGHT, {0, 1, 0}, true},   {THGROUP_ATT_YAWLEFT, {0, -1, 0}, true},
-        {THGROUP_ATT_BANKRIGHT, {0, 0, -1}, true}, {THGROUP_ATT_BANKLEFT, {0, 0, 1}, true},
+        {THGROUP_ATT_PITCHUP, {1, 0, 0}, true},    {THGROUP_ATT_PITCHDOWN, {-1, 0, 0}, true},
+        {THGROUP_ATT_YAWRIGHT, {0, -1, 0}, true},  {THGROUP_ATT_YAWLEFT, {0, 1, 0}, true},
+        {THGROUP_ATT_BANKRIGHT, {0, 0, 1}, true},  {THGROUP_ATT_BANKLEFT, {0, 0, -1}, true},
         {THGROUP_ATT_RIGHT, {1, 0, 0}, false},     {THGROUP_ATT_LEFT, {-1, 0, 0}, false},
         {THGROUP_ATT_UP, {0, 1, 0}, false},        {THGROUP_ATT_DOWN, {0, -1, 0}, false},
         {THGROUP_ATT_FORWARD, {0, 0, 1}, false},   {THGROUP_ATT_BACK, {0, 0, -1}, false},
