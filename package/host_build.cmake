@@ -19,11 +19,11 @@ string(REGEX MATCH "^[0-9]+" compiler_major "${CMAKE_CXX_COMPILER_VERSION}")
 if(NOT VANTREL_HOST_SDK)
   set(VANTREL_PACKAGE_PLATFORM "${os}${bits}-vantrel-sim")
   set(VANTREL_LOADS_INTO "\
-Modules/${module_file} is built for vantrel-sim, the headless reference host
-of the Vantrel sources (${system}, ${bits}-bit, ${CMAKE_CXX_COMPILER_ID} ${compiler_major}). It
-links against that host's library (vantrelhost) and loads into the vantrel-sim
-built with it. It does not load into the simulator: for that, build the module
-against the simulator's SDK (see below).")
+Modules/${module_file} is built for vantrel-sim, the headless reference host of
+the Vantrel sources, for ${system} (${bits}-bit, ${CMAKE_CXX_COMPILER_ID} ${compiler_major}). It links against
+that host's library (vantrelhost) and loads into the vantrel-sim built with
+it. It does not load into the simulator: for that, build the module against
+the simulator's SDK (see below).")
   set(VANTREL_INSTALL_STEPS "\
 1. Unpack this archive into an empty folder, ROOT below.
 2. Fly a scenario with vantrel-sim from the build of the Vantrel sources, with

@@ -32,12 +32,13 @@ std::vector<std::string> Lines(const std::string& path) {
 }
 
 // A cell without its surrounding blanks, and without the backticks or double
-// quotes around all of it.
+// quotes that enclose it as a whole (`G`, "Tracking").
 std::string Cell(const std::string& text) {
     std::size_t a = text.find_first_not_of(' '), b = text.find_last_not_of(' ');
     std::string cell = a == std::string::npos ? "" : text.substr(a, b - a + 1);
     for (char mark : {'`', '"'})
-        if (cell.size() >= 2 && cell.front() == mark && cell.back() == mark) cell = cell.substr(1, cell.size() - 2);
+        if (cell.size() >= 2 && cell.front() == mark && cell.find(mark, 1) == cell.size() - 1)
+            cell = cell.substr(1, cell.size() - 2);
     return cell;
 }
 
