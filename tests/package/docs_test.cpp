@@ -72,7 +72,10 @@ std::string Hex(COLORREF c) {
     return buf;
 }
 
-TEST(Docs, KeyTablesAreTheVesselsKeyTables) {
+// A world for the vessel that saves its lines.
+class Docs : public vt::VesselTest {};
+
+TEST_F(Docs, KeyTablesAreTheVesselsKeyTables) {
     std::vector<std::string> keys, actions;
     for (const KeyCommand& k : kKeyCommands) keys.push_back(k.label), actions.push_back(k.description);
     for (const WheelKey& k : kWheelKeys) keys.push_back(k.label), actions.push_back(k.description);
@@ -84,7 +87,7 @@ TEST(Docs, KeyTablesAreTheVesselsKeyTables) {
     EXPECT_EQ(doc, readme) << "the add-on's key table differs from the README's";
 }
 
-TEST(Docs, HudTableHoldsEveryLineTheVesselDraws) {
+TEST_F(Docs, HudTableHoldsEveryLineTheVesselDraws) {
     std::vector<std::string> texts, colours;
     auto add = [&](std::string_view text, COLORREF colour) {
         texts.emplace_back(text);
@@ -103,9 +106,7 @@ TEST(Docs, HudTableHoldsEveryLineTheVesselDraws) {
     EXPECT_EQ(doc_colours, colours);
 }
 
-class DocsScenarioLines : public vt::VesselTest {};
-
-TEST_F(DocsScenarioLines, AreTheLinesANewVesselSaves) {
+TEST_F(Docs, ScenarioLinesAreTheLinesANewVesselSaves) {
     sim::Vessel* v = Create();
     ASSERT_NE(v, nullptr);
     sim::ScenarioBlock block;
