@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Configures, builds and runs every test suite: Linux, Linux under the
-# sanitizers and, where the cross compiler and Wine are installed, 32-bit Windows.
+# sanitizers and, where the cross compiler and Wine are installed, 32-bit
+# Windows; then, where the host simulator is there too, the differential suite
+# that flies the same scripts in it.
 set -euo pipefail
 cd "$(dirname "$0")"
 jobs=$(nproc)
@@ -13,7 +15,12 @@ run_suite() {
   cmake --preset "$preset" >/dev/null
   cmake --build --preset "$preset" -j "$jobs"
   if (($#)); then "$@"; fi
-  local log
+  run_tests "$preset"
+}
+
+# run_tests PRESET: the test preset's tests, counted in the summary.
+run_tests() {
+  local preset=$1 log
   log=$(mktemp)
   if ! ctest --preset "$preset" -j "$jobs" 2>&1 | tee "$log"; then rm -f "$log"; exit 1; fi
   if ! grep -q '100% tests passed' "$log"; then rm -f "$log"; echo "suite $preset failed"; exit 1; fi
@@ -50,6 +57,35 @@ if have_windows_tools; then
 else
   summary+=("windows SKIPPED")
   echo "test.sh: SKIPPED the Windows suite: i686-w64-mingw32-g++-posix or Wine (wine, wineboot, wineserver) is not installed" >&2
+fi
+
+# The host simulator, 64-bit and 32-bit: folders with root/ and sdk/, beside
+# the project (../shared) or given in VANTREL_REALHOST64 and VANTREL_REALHOST32.
+realhost64=$(realpath -m "${VANTREL_REALHOST64:-../shared/realhost}")
+realhost32=$(realpath -m "${VANTREL_REALHOST32:-../shared/realhost32}")
+have_realhost_tools() {
+  local tool
+  for tool in x86_64-w64-mingw32-g++-posix i686-w64-mingw32-g++-posix wine wineboot wineserver xvfb-run flock; do
+    command -v "$tool" >/dev/null 2>&1 || return 1
+  done
+  [[ -f $realhost64/root/Orbiter.exe && -f $realhost32/root/Orbiter.exe ]]
+}
+if have_realhost_tools; then
+  # The module and the test pilot against each host's own SDK, then every case
+  # flown in both hosts (the Linux build flies the reference side).
+  cmake --preset sdk64 -DVANTREL_HOST_SDK="$realhost64/sdk" >/dev/null
+  cmake --build --preset sdk64 -j "$jobs"
+  cmake --preset sdk32 -DVANTREL_HOST_SDK="$realhost32/sdk" >/dev/null
+  cmake --build --preset sdk32 -j "$jobs"
+  cmake --preset default -DVANTREL_REALHOST64="$realhost64" -DVANTREL_REALHOST32="$realhost32" >/dev/null
+  cmake --build --preset default -j "$jobs"
+  run_tests realhost
+  # Each SDK build's package: installed, packed, and flown in its host.
+  run_tests sdk64
+  run_tests sdk32
+else
+  summary+=("realhost SKIPPED")
+  echo "test.sh: SKIPPED the real-host suite: it needs the host simulator in $realhost64 and $realhost32 (root/Orbiter.exe), both mingw-w64 -posix compilers, wine, xvfb-run and flock" >&2
 fi
 
 echo "test.sh: all suites passed ($(IFS=,; echo "${summary[*]}" | sed 's/,/, /g'))"

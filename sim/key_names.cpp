@@ -1,6 +1,6 @@
 #include "sim/key_names.h"
 
-#include "host/keys.h"
+#include "Orbitersdk.h"
 
 namespace sim {
 namespace {

@@ -5,12 +5,11 @@
 #include <string>
 #include <string_view>
 
-#include "host/api_export.h"
-#include "host/types.h"
+#include "sim/sim_api.h"
 
 namespace sim {
 
 // The scan code of a key name, any letter case; false if there is no such key.
-OAPIFUNC bool KeyCode(std::string_view name, DWORD& code);
+SIMAPI bool KeyCode(std::string_view name, DWORD& code);
 
 }  // namespace sim

@@ -4,18 +4,18 @@
 #include <string>
 #include <string_view>
 
-#include "host/api_export.h"
+#include "sim/sim_api.h"
 
 namespace sim {
 
 // Shortest text that reads back to the same double.
-OAPIFUNC std::string FormatShortest(double value);
+SIMAPI std::string FormatShortest(double value);
 // The text of printf's "%.17g".
-OAPIFUNC std::string FormatG17(double value);
+SIMAPI std::string FormatG17(double value);
 // Decimal integer text.
-OAPIFUNC std::string FormatInt(long long value);
+SIMAPI std::string FormatInt(long long value);
 // A whole token as a double (decimal or exponent form, optional sign); false if it is not one.
-OAPIFUNC bool ParseDouble(std::string_view token, double& value);
-OAPIFUNC bool ParseInt(std::string_view token, int& value);
+SIMAPI bool ParseDouble(std::string_view token, double& value);
+SIMAPI bool ParseInt(std::string_view token, int& value);
 
 }  // namespace sim

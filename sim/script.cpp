@@ -5,7 +5,7 @@
 #include "sim/key_names.h"
 #include "sim/number_text.h"
 #include "sim/text_lines.h"
-#include "sim/world.h"
+#include "sim/group_types.h"
 
 namespace sim {
 namespace {

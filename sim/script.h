@@ -16,8 +16,7 @@
 #include <string_view>
 #include <vector>
 
-#include "host/api_export.h"
-#include "host/types.h"
+#include "sim/sim_api.h"
 
 namespace sim {
 
@@ -52,9 +51,9 @@ struct Script {
 };
 
 // False with error "file:line: message" for an unknown command or a bad argument.
-OAPIFUNC bool ParseScript(std::string_view text, const std::string& file, Script& out, std::string& error);
+SIMAPI bool ParseScript(std::string_view text, const std::string& file, Script& out, std::string& error);
 
 // The name of a thruster group type in scripts and output ("main", "pitchup", ...).
-OAPIFUNC const char* GroupTypeName(THGROUP_TYPE type);
+SIMAPI const char* GroupTypeName(THGROUP_TYPE type);
 
 }  // namespace sim

@@ -10,6 +10,7 @@
 
 #include "host/Orbitersdk.h"
 #include "sim/call_log.h"
+#include "sim/group_types.h"
 #include "sim/class_config.h"
 #include "sim/math.h"
 #include "sim/mesh.h"
@@ -91,8 +92,6 @@ struct Faults {
     bool mesh_load = false;            // every mesh load fails (one warning each) as if its file were unreadable
 };
 
-// Number of thruster group types the host's controls know (THGROUP_MAIN..THGROUP_ATT_BACK).
-constexpr int kGroupTypes = 15;
 
 struct OAPIFUNC Vessel {
     std::string name;

@@ -27,7 +27,7 @@ fail() {
   exit 1
 }
 
-[[ -d $host/root ]] || skip "no real host at $host (configure with -DVANTREL_REALHOST_DIR=...)"
+[[ -d $host/root ]] || skip "no real host at $host (configure with -DVANTREL_REALHOST64=... or -DVANTREL_REALHOST32=...)"
 [[ -f $package ]] || fail "no package $package (the Package.Zip test makes it)"
 host=$(cd "$host" && pwd)
 

@@ -1,0 +1,55 @@
+#include "flight_compare.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Case {
+    const char* what;
+    const char* reference;
+    const char* real_host;
+    bool agree;
+};
+
+// What the vessel decides must be identical; what the host's physics gives
+// must agree within its tolerance, and no further.
+const Case kCases[] = {
+    {"the same output", "anim 0 0.25\nEND\n", "anim 0 0.25\nEND\n", true},
+    {"a mechanism's state", "anim 0 0.25\n", "anim 0 0.2501\n", false},
+    {"the arrays' tracking, close", "anim 4 0.6666\n", "anim 4 0.66665\n", true},
+    {"the arrays' tracking, apart", "anim 4 0.8333\n", "anim 4 0.6666\n", false},
+    {"a vessel line", "eng_conf 1\n", "eng_conf 2\n", false},
+    {"a missing line", "anim 0 0\nanim 1 0\n", "anim 0 0\n", false},
+    {"a key taken or not, by name", "key g consumed\n", "key g sent\n", true},
+    {"another key", "key g consumed\n", "key k sent\n", false},
+    {"groups in another order", "group main 3: 0 1 2\ngroup retro 0:\n", "group retro 0:\ngroup main 3: 0 1 2\n", true},
+    {"an empty group is none", "group main 3: 0 1 2\n", "group retro 0:\ngroup main 3: 0 1 2\ngroup hover 0:\n", true},
+    {"a group's members", "group main 3: 0 1 2\n", "group main 3: 0 1 3\n", false},
+    {"speed within a millionth", "summary V t 1 mass 6001 speed 29784.48 rate 0\n",
+     "summary V t 1 mass 6001 speed 29784.481 rate 0\n", true},
+    {"speed beyond", "summary V t 1 mass 6001 speed 29784.48 rate 0\n",
+     "summary V t 1 mass 6001 speed 29790 rate 0\n", false},
+    {"another ship", "summary V t 1 mass 6001 speed 1 rate 0\n", "summary W t 1 mass 6001 speed 1 rate 0\n", false},
+    {"a tank level in either notation", "PRPLEVEL 0:1.000000\n", "PRPLEVEL 0:1\n", true},
+    {"another tank", "PRPLEVEL 0:1\n", "PRPLEVEL 1:1\n", false},
+    {"a position to the digits shown", "RPOS 149599999999.81012 0 596.3\n", "RPOS 1.5e+11 1.86e-08 596\n", true},
+    {"a position beyond them", "RPOS 149599999999.81012 0 597.3\n", "RPOS 1.5e+11 1.86e-08 596\n", false},
+    {"a position in fixed notation", "RPOS 149600000000.000 0.000 596.000\n", "RPOS 149600000000.000 0.000 596.001\n", true},
+    {"an attitude apart", "AROT 0.000 30.000 0.000\n", "AROT 0 -30 0\n", false},
+};
+
+TEST(CompareFlights, HoldsWhatTheVesselDecidesExactlyAndThePhysicsWithinTolerance) {
+    for (const Case& c : kCases) {
+        const std::string report = realhost::CompareFlights(c.reference, c.real_host);
+        EXPECT_EQ(report.empty(), c.agree) << c.what << "\n" << report;
+    }
+}
+
+TEST(CompareFlights, ReportsBothLinesOfADisagreement) {
+    const std::string report = realhost::CompareFlights("echo a\nMagnet 3 0.2800\n", "echo a\nMagnet 3 0.2900\n");
+    EXPECT_NE(report.find("line 2"), std::string::npos) << report;
+    EXPECT_NE(report.find("reference: Magnet 3 0.2800"), std::string::npos) << report;
+    EXPECT_NE(report.find("real host: Magnet 3 0.2900"), std::string::npos) << report;
+}
+
+}  // namespace

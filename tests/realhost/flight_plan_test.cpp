@@ -1,0 +1,54 @@
+#include "tools/realhost_pilot/flight_plan.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+
+namespace {
+
+// The test pilot's reading of a script, from a file as the pilot reads it.
+bool Load(const std::string& text, pilot::FlightPlan& plan, std::string& error) {
+    const std::string path = testing::TempDir() + "pilot_plan.txt";
+    std::ofstream(path, std::ios::binary) << text;
+    const bool ok = pilot::LoadFlightPlan(path, plan, error);
+    std::remove(path.c_str());
+    return ok;
+}
+
+TEST(FlightPlan, CountsTheFramesOfOneStepLength) {
+    pilot::FlightPlan plan;
+    std::string error;
+    ASSERT_TRUE(Load("press g\nstep 0.1\nrun 2 0.1\nstep 0.1 3\nstep 0.5 0\nanim\n", plan, error)) << error;
+    EXPECT_EQ(plan.frame_length, 0.1);
+    EXPECT_EQ(plan.frames, 24);  // a step of no frames has no length to agree with
+}
+
+TEST(FlightPlan, RefusesWhatTheHostSimulatorCannotFly) {
+    const struct {
+        const char* script;
+        const char* message;
+    } kRefused[] = {
+        {"anim\nhud 1024 768\n", ":2: not in the host simulator: hud"},
+        {"pose 3\n", ":1: not in the host simulator: pose"},
+        {"save x.scn\n", ":1: not in the host simulator: save"},
+        {"step 0.1\nrun 1\n", ":2: step length 0.02 s"},
+        {"step 0 4\n", ":1: a step of 0 s"},
+        {"fly\n", ":1: unknown command"},
+    };
+    for (const auto& r : kRefused) {
+        pilot::FlightPlan plan;
+        std::string error;
+        EXPECT_FALSE(Load(r.script, plan, error)) << r.script;
+        EXPECT_NE(error.find(r.message), std::string::npos) << r.script << " -> " << error;
+    }
+}
+
+TEST(FlightPlan, NamesAMissingScript) {
+    pilot::FlightPlan plan;
+    std::string error;
+    EXPECT_FALSE(pilot::LoadFlightPlan(testing::TempDir() + "no-such-script.txt", plan, error));
+    EXPECT_NE(error.find("no-such-script.txt"), std::string::npos) << error;
+}
+
+}  // namespace

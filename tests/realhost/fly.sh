@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# Flies one scenario in the host simulator, headless under Wine, and prints
+# where it left its saved scenario and the test pilot's output.
+#
+#   fly.sh HOST_ROOT ADDON_ROOT PILOT_DLL SCENARIO STEP FRAMES [SCRIPT]
+#
+# HOST_ROOT: the simulator's root (read-only; the run flies in a symlink overlay
+# of it). ADDON_ROOT: the add-on's tree (Modules/, Config/, Meshes/, Scenarios/).
+# SCENARIO: a path under Scenarios/ without ".scn". STEP: the fixed frame length
+# [s]. FRAMES: frames to fly. SCRIPT: a vantrel-sim script for the test pilot.
+# WINEPREFIX must name a prefix of the host's architecture, made beforehand.
+# Prints the run folder; it holds "Scenarios/(Current state).scn" and, with a
+# script, pilot.out. Exit status: the host's.
+set -euo pipefail
+host_root=$1 addon_root=$2 pilot_dll=$3 scenario=$4 step=$5 frames=$6 script=${7:-}
+
+run=$(mktemp -d "${TMPDIR:-/tmp}/vantrel-realhost.XXXXXX")
+# The host writes its log, its configuration and its saved scenario into the
+# root: everything else is a link into the read-only original.
+cp -rs "$(realpath "$host_root")/." "$run/"
+for cfg in Orbiter.cfg keymap.cfg; do
+  rm -f "$run/$cfg"
+  cp "$host_root/$cfg" "$run/$cfg"
+  chmod u+w "$run/$cfg"
+done
+chmod -R u+w "$run"
+cp -r "$addon_root/." "$run/"
+mkdir -p "$run/Modules/Plugin"
+cp "$pilot_dll" "$run/Modules/Plugin/VantrelPilot.dll"
+
+plugin=()
+if [[ -n $script ]]; then
+  cp "$script" "$run/pilot.script"
+  plugin=(--plugin=VantrelPilot)
+  export VANTREL_PILOT_SCRIPT=pilot.script VANTREL_PILOT_OUTPUT=pilot.out
+fi
+export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;zlib1=n,b"
+rc=0
+(cd "$run" && xvfb-run -a -s "-screen 0 1024x768x24" sh -c \
+  'wine Orbiter.exe "$@"; rc=$?; wineserver -w; exit $rc' sh \
+  "--scenariox=$scenario" "--fixedstep=$step" "--maxframes=$frames" "${plugin[@]}") \
+  >"$run/host.out" 2>&1 || rc=$?
+echo "$run"
+exit "$rc"

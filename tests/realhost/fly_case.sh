@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# One case of the differential suite: flies SCRIPT on SCENARIO in the reference
+# host and, through the test pilot, in the host simulator, and compares what
+# the two printed.
+#
+#   fly_case.sh ARCH SCENARIO SCRIPT
+#
+# ARCH: 32 or 64. SCENARIO: a name under Scenarios/Vantrel/. The environment
+# names the tools (set by the test's registration): VANTREL_SIM, COMPARE_FLIGHTS,
+# VANTREL_DATA_ROOT (the staged add-on tree), VANTREL_SDK_BUILD (the module and
+# pilot built against the host's SDK), VANTREL_REALHOST (the host: root/), and
+# VANTREL_WINEPREFIX (made here on first use).
+set -euo pipefail
+arch=$1 scenario=$2 script=$3
+here=$(dirname "$(realpath "$0")")
+work=$(mktemp -d "${TMPDIR:-/tmp}/vantrel-case.XXXXXX")
+run=
+
+# A failed case keeps both flights for a look.
+fail() {
+  echo "fly_case.sh: $*" >&2
+  echo "fly_case.sh: kept $work${run:+ and $run}" >&2
+  exit 1
+}
+[[ -f $VANTREL_SDK_BUILD/root/Modules/Vantrel.dll ]] ||
+  fail "no module in $VANTREL_SDK_BUILD: build it first (cmake --build --preset sdk$arch)"
+
+# The host cannot draw the HUD, has no mesh group transforms and saves only
+# its own scenario: those commands leave both flights. Then every ship's
+# state, animations and summary, so that the whole fleet is compared.
+grep -vE '^[[:space:]]*(hud|pose|save)([[:space:]]|$)' "$script" >"$work/script.txt" || true
+scn="$VANTREL_DATA_ROOT/Scenarios/Vantrel/$scenario.scn"
+sed -n '/^BEGIN_SHIPS/,/^END_SHIPS/{s/^\([^ :]*\):.*/\1/p}' "$scn" | while read -r ship; do
+  printf 'echo == %s\nfocus %s\nstate\nanim\nsummary\n' "$ship" "$ship"
+done >>"$work/script.txt"
+
+# One frame a step; the script's steps share one length (the pilot checks).
+read -r step frames < <(awk '
+  { sub(/#.*/, "") }
+  $1 == "step" { n = NF >= 3 ? $3 : 1; if (!dt) dt = $2; f += n }
+  $1 == "run" { d = NF >= 3 ? $3 : 0.02; if (!dt) dt = d; f += int($2 / d + 0.5) }
+  END { print (dt ? dt : 0.02), f }' "$work/script.txt")
+
+# The host simulator flies one frame more before its own save (the pilot's
+# pause takes hold only after the frame it is asked in): so does the reference.
+cp "$work/script.txt" "$work/reference-script.txt"
+echo "step $step" >>"$work/reference-script.txt"
+"$VANTREL_SIM" "Vantrel/$scenario" --root "$VANTREL_DATA_ROOT" --script "$work/reference-script.txt" \
+  --save "$work/reference.scn" >"$work/reference.out"
+
+# The add-on as a user installs it, with the module built against the SDK.
+addon=$work/addon
+mkdir -p "$addon/Modules"
+cp "$VANTREL_SDK_BUILD/root/Modules/Vantrel.dll" "$addon/Modules/"
+cp -r "$VANTREL_DATA_ROOT/Config" "$VANTREL_DATA_ROOT/Meshes" "$VANTREL_DATA_ROOT/Scenarios" "$addon/"
+
+export WINEPREFIX=$VANTREL_WINEPREFIX
+[[ $arch == 32 ]] && export WINEARCH=win32
+mkdir -p "$(dirname "$WINEPREFIX")"
+flock "$WINEPREFIX.lock" sh -c '[ -f "$WINEPREFIX/system.reg" ] ||
+  WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" wineboot --init >/dev/null 2>&1'
+
+# Two frames to spare: the pilot's last commands run before a frame.
+run=$("$here/fly.sh" "$VANTREL_REALHOST/root" "$addon" "$VANTREL_SDK_BUILD/root/Modules/Plugin/VantrelPilot.dll" \
+  "Vantrel/$scenario" "$step" $((frames + 2)) "$work/script.txt") || true
+echo "$run" >"$work/run"
+if [[ ! -f $run/pilot.out ]]; then
+  tail -n 20 "$run/host.out" "$run/Orbiter.log" >&2 || true
+  fail "the host simulator ended without the pilot's output"
+fi
+if grep -q '^error: ' "$run/pilot.out"; then fail "$(cat "$run/pilot.out")"; fi
+"$COMPARE_FLIGHTS" "$work/reference.out" "$run/pilot.out" || fail "the hosts disagree"
+# And the ships as each host saved them when the run ended.
+ships() { sed -n '/^BEGIN_SHIPS/,/^END_SHIPS/p' "$1"; }
+ships "$work/reference.scn" >"$work/reference-ships.txt"
+ships "$run/Scenarios/(Current state).scn" >"$work/real-ships.txt"
+"$COMPARE_FLIGHTS" "$work/reference-ships.txt" "$work/real-ships.txt" || fail "the hosts' saved ships disagree"
+rm -rf "$work" "$run"

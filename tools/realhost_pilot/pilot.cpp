@@ -1,0 +1,183 @@
+// The test pilot: a plugin module of the host simulator that flies a vantrel-sim
+// script in the simulator itself. Loaded with --plugin=VantrelPilot, it reads the
+// script named by VANTREL_PILOT_SCRIPT, takes each step as one of the host's
+// frames, sends keys through the host's key simulation, and writes what it
+// observes, in vantrel-sim's formats, to the file named by VANTREL_PILOT_OUTPUT.
+// The file appears only when the script has been flown to its end; if the run
+// ends sooner, or the script cannot be flown, it holds one "error: ..." line.
+#define ORBITER_MODULE
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+
+#include "Orbitersdk.h"
+#include "tools/realhost_pilot/flight_plan.h"
+#include "tools/realhost_pilot/observations.h"
+
+namespace {
+
+constexpr char kHostName[] = "the host simulator";
+
+std::string Env(const char* name) {
+    const char* value = std::getenv(name);
+    return value == nullptr ? "" : value;
+}
+
+// The output as a whole: written to PATH.part, then renamed, so that a reader
+// never sees a flight that stopped half-way.
+bool WriteWhole(const std::string& path, const std::string& text) {
+    const std::string part = path + ".part";
+    std::FILE* f = std::fopen(part.c_str(), "wb");
+    if (f == nullptr) return false;
+    const bool written = std::fwrite(text.data(), 1, text.size(), f) == text.size();
+    if (std::fclose(f) != 0 || !written) {
+        std::remove(part.c_str());
+        return false;
+    }
+    std::remove(path.c_str());  // rename onto an existing file fails on Windows
+    return std::rename(part.c_str(), path.c_str()) == 0;
+}
+
+class Pilot : public oapi::Module {
+public:
+    explicit Pilot(HINSTANCE h) : oapi::Module(h) {}
+
+    void clbkSimulationStart(RenderMode) override {
+        output_path_ = Env("VANTREL_PILOT_OUTPUT");
+        std::string error;
+        if (output_path_.empty()) return Log("VANTREL_PILOT_OUTPUT names no output file");
+        if (!pilot::LoadFlightPlan(Env("VANTREL_PILOT_SCRIPT"), plan_, error)) return Stop(error);
+        flying_ = true;
+        Fly();
+    }
+
+    // Before each frame the world holds the state after the frames flown so
+    // far (in the post-step callback positions and the time still lag a frame).
+    void clbkPreStep(double, double simdt, double) override {
+        if (!flying_) return;
+        if (frames_left_ == 0) Fly();
+        if (!flying_) return;
+        if (plan_.frame_length != 0 && std::fabs(simdt - plan_.frame_length) > 1e-9 * plan_.frame_length)
+            return Stop("the host's frame is " + std::to_string(simdt) + " s, the script's step " +
+                        std::to_string(plan_.frame_length) + " s: run the host with --fixedstep=" +
+                        std::to_string(plan_.frame_length));
+        if (holding_) HoldKeys();
+    }
+
+    void clbkPostStep(double, double, double) override {
+        if (flying_ && frames_left_ > 0) --frames_left_;
+    }
+
+    void clbkSimulationEnd() override {
+        if (flying_) Stop("the run ended " + std::to_string(frames_left_) + " frames before the script's end");
+    }
+
+private:
+    // Runs the script's commands up to its next step (which then waits for its
+    // frames) or its end.
+    void Fly() {
+        while (next_ < plan_.script.commands.size()) {
+            const sim::ScriptCommand& c = plan_.script.commands[next_++];
+            if ((c.op == sim::ScriptOp::Step || c.op == sim::ScriptOp::Run) && c.steps > 0) {
+                frames_left_ = c.steps;
+                return;
+            }
+            if (!Do(c)) return;
+        }
+        flying_ = false;
+        // The host cannot be told to end the run; paused, its remaining frames
+        // leave the world as the script left it for the host's own save.
+        oapiSetPause(true);
+        if (!WriteWhole(output_path_, out_.str())) Log("cannot write " + output_path_);
+    }
+
+    // The host hands simulated key states (oapiSimulateImmediateKey) to the
+    // focus vessel only together with a keyboard device's, and a headless run
+    // has no keyboard: so the pilot hands the held keys to the vessel itself,
+    // once a frame before the vessels step, as the host does with a keyboard.
+    void HoldKeys() {
+        VESSEL* v = oapiGetFocusInterface();
+        if (v != nullptr && v->Version() >= 1) static_cast<VESSEL2*>(v)->clbkConsumeDirectKey(held_);
+    }
+
+    bool Do(const sim::ScriptCommand& c) {
+        VESSEL* v = oapiGetFocusInterface();
+        if (v == nullptr && c.op != sim::ScriptOp::Focus && c.op != sim::ScriptOp::Echo &&
+            c.op != sim::ScriptOp::Step && c.op != sim::ScriptOp::Run)
+            return Fail(c, "no focus vessel");
+        switch (c.op) {
+            case sim::ScriptOp::Press: {
+                const sim::KeyChord& k = c.keys[0];
+                DWORD shift = OAPI_KEY_LSHIFT;
+                oapiSimulateBufferedKey(k.key, k.shift ? &shift : nullptr, k.shift ? 1 : 0);
+                // Whether the vessel took the key is not the host's to tell.
+                out_ << "key " << k.name << " sent\n";
+                break;
+            }
+            case sim::ScriptOp::Hold:
+                for (const sim::KeyChord& k : c.keys) {
+                    if (k.shift) held_[OAPI_KEY_LSHIFT] = char(0x80);
+                    held_[k.key] = char(0x80);
+                }
+                holding_ = true;
+                break;
+            case sim::ScriptOp::Release:
+                for (const sim::KeyChord& k : c.keys) {
+                    if (k.shift) held_[OAPI_KEY_LSHIFT] = 0;
+                    held_[k.key] = 0;
+                }
+                break;
+            case sim::ScriptOp::ReleaseAll:
+                for (char& k : held_) k = 0;
+                holding_ = false;
+                break;
+            case sim::ScriptOp::Thrust: v->SetThrusterGroupLevel(c.group, c.level); break;
+            case sim::ScriptOp::Anim: pilot::PrintAnimations(*v, out_); break;
+            case sim::ScriptOp::Angvel: pilot::PrintAngularVelocity(*v, out_); break;
+            case sim::ScriptOp::Groups: pilot::PrintGroups(*v, out_); break;
+            case sim::ScriptOp::State:
+                if (!pilot::PrintState(*v, out_)) return Fail(c, "the host gave no file to save the state into");
+                break;
+            case sim::ScriptOp::Summary: pilot::PrintSummary(*v, out_); break;
+            case sim::ScriptOp::Focus: {
+                const OBJHANDLE h = oapiGetVesselByName(const_cast<char*>(c.text.c_str()));
+                if (h == nullptr) return Fail(c, "no vessel named \"" + c.text + "\" in the scenario");
+                oapiSetFocusObject(h);
+                break;
+            }
+            case sim::ScriptOp::Echo: out_ << c.text << '\n'; break;
+            default: break;  // refused when the script was read
+        }
+        return true;
+    }
+
+    bool Fail(const sim::ScriptCommand& c, const std::string& message) {
+        Stop(plan_.script.file + ":" + std::to_string(c.line) + ": " + message);
+        return false;
+    }
+
+    void Stop(const std::string& error) {
+        flying_ = false;
+        Log(error);
+        if (!output_path_.empty()) WriteWhole(output_path_, "error: " + error + "\n");
+    }
+
+    void Log(const std::string& text) { oapiWriteLogV("VantrelPilot: %s", text.c_str()); }
+
+    pilot::FlightPlan plan_;
+    std::ostringstream out_;
+    std::string output_path_;
+    std::size_t next_ = 0;
+    long long frames_left_ = 0;
+    bool flying_ = false;
+    bool holding_ = false;
+    char held_[256] = {};
+};
+
+}  // namespace
+
+DLLCLBK void InitModule(HINSTANCE h) { oapiRegisterModule(new Pilot(h)); }
+
+DLLCLBK void ExitModule(HINSTANCE) {}
