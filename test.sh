@@ -93,6 +93,9 @@ if have_realhost_tools; then
   cmake --preset default -DVANTREL_REALHOST64="$realhost64" -DVANTREL_REALHOST32="$realhost32" >/dev/null
   cmake --build --preset default -j "$jobs"
   run_tests realhost
+  # Each SDK build's package: installed, packed, and flown in its host.
+  run_tests sdk64
+  run_tests sdk32
 else
   summary+=("realhost SKIPPED")
   echo "test.sh: SKIPPED the real-host suite: it needs the host simulator in $realhost64 and $realhost32 (root/Orbiter.exe), both mingw-w64 -posix compilers, wine, xvfb-run and flock" >&2

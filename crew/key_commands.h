@@ -35,7 +35,10 @@ struct KeyCommand {
 // Any other key is consumed with Shift held and passed on without it.
 constexpr std::array<KeyCommand, 8> kKeyCommands{{
     {OAPI_KEY_G, "G", "Start or reverse the Magnet assembly", false, KeyAction::ToggleMagnet, KeyResult::Consumed},
-    {OAPI_KEY_K, "K", "Start or reverse the PANEL1 mechanism", false, KeyAction::TogglePanel1, KeyResult::Consumed},
+    // Nothing moves PANEL1 (its animation has no parts): the key only switches the saved status.
+    {OAPI_KEY_K, "K",
+     "Switch the PANEL1 status between retracting and deploying (kept in the scenario; no part moves)", false,
+     KeyAction::TogglePanel1, KeyResult::Consumed},
     {OAPI_KEY_1, "1", "Extend or retract the solar arrays", false, KeyAction::TogglePanelExt, KeyResult::Consumed},
     {OAPI_KEY_2, "2", "Switch the solar arrays between sun tracking and lock", false, KeyAction::SwitchTrackLock,
      KeyResult::Consumed},
