@@ -27,7 +27,10 @@ constexpr Tolerance kSpeed{0, 1e-6};             // [m/s] heliocentric speed
 constexpr Tolerance kPosition{1, 1e-9};          // [m]
 constexpr Tolerance kVelocity{1e-4, 1e-8};       // [m/s]
 constexpr Tolerance kAttitude{0.01, 0};          // [deg]
-constexpr Tolerance kTracking{5e-4, 0};          // tracking position, 0..1 of the arrays' turn
+// Tracking position, 0..1 of the arrays' turn: the simulator's sun stands up
+// to 1.35e9 m from the origin the vessel takes it at, 0.009 rad (0.0014 of a
+// turn) off the vessel's line at 1 AU.
+constexpr Tolerance kTracking{2e-3, 0};
 constexpr Tolerance kPropellant{1e-6, 0};        // tank level 0..1
 
 // A rule for the numbers of a kind of line, from the word at `first_number` on
@@ -60,7 +63,8 @@ bool Close(double a, double b, Tolerance t) {
 
 // Half a unit of the last digit a number's text shows: the host writes its
 // own lines with few digits (3 significant for a position in a vessel's saved
-// state, "1.5e+11"), so two numbers can agree no closer than that.
+// state, "1.5e+11"), so two numbers, each rounded to its own digits, can agree
+// no closer than the sum of their halves.
 double PrintedResolution(std::string_view word) {
     const std::size_t e = word.find_first_of("eE");
     int exponent = 0;
@@ -81,7 +85,7 @@ bool WordsAgree(std::string_view a, std::string_view b, Tolerance t) {
     double x = 0, y = 0;
     if (!sim::ParseDouble(a, x) || !sim::ParseDouble(b, y)) return false;
     if (t.absolute == 0 && t.relative == 0) return x == y;
-    t.absolute = std::max({t.absolute, PrintedResolution(a), PrintedResolution(b)});
+    t.absolute = std::max(t.absolute, PrintedResolution(a) + PrintedResolution(b));
     return Close(x, y, t);
 }
 
