@@ -187,6 +187,7 @@ bool World::load_scenario(const ScenarioText& scenario, std::string& error) {
     description = scenario.description;
     std::set<std::string> names;
     for (const auto& v : vessels_) names.insert(v->name);
+    const std::size_t first_new = vessels_.size();
     for (const ScenarioShip& ship : scenario.ships) {
         if (!names.insert(ship.name).second) {
             error = Where(scenario.file, ship.line, "a vessel named \"" + ship.name + "\" exists already");
@@ -215,7 +216,8 @@ bool World::load_scenario(const ScenarioText& scenario, std::string& error) {
             return false;
         }
     }
-    for (const auto& v : vessels_) v->clbk()->clbkPostCreation();
+    // Each vessel of this scenario once; vessels already there were created before.
+    for (std::size_t i = first_new; i < vessels_.size(); ++i) vessels_[i]->clbk()->clbkPostCreation();
     Vessel* wanted = scenario.focus.empty() ? (vessels_.empty() ? nullptr : vessels_.front().get())
                                             : find(scenario.focus);
     set_focus(wanted);
