@@ -74,6 +74,7 @@ Vessel* World::create_vessel(Module& module, const std::string& name, const std:
         vessels_.pop_back();
         return nullptr;
     }
+    ++by_name_.try_emplace(name, Named{raw, 0}).first->second.count;  // an earlier vessel of the name stays first
     return raw;
 }
 
@@ -83,6 +84,7 @@ void World::destroy_vessel(Vessel* v) {
     if (rit == vessels_.rend()) return;
     auto it = std::prev(rit.base());
     if (focus_ == v) focus_ = nullptr;
+    unindex(*v);
     destroy_visual(*v);
     // From here on the host no longer evaluates the vessel's animations: the
     // module may free the transforms they refer to.
@@ -92,10 +94,24 @@ void World::destroy_vessel(Vessel* v) {
     vessels_.erase(it);
 }
 
+void World::unindex(const Vessel& v) {
+    const auto named = by_name_.find(v.name);
+    if (--named->second.count == 0) {
+        by_name_.erase(named);
+        return;
+    }
+    if (named->second.first != &v) return;
+    // The name passes to the next vessel that bears it.
+    for (const auto& other : vessels_)
+        if (other.get() != &v && other->name == v.name) {
+            named->second.first = other.get();
+            return;
+        }
+}
+
 Vessel* World::find(const std::string& name) const {
-    for (const auto& v : vessels_)
-        if (v->name == name) return v.get();
-    return nullptr;
+    const auto it = by_name_.find(name);
+    return it == by_name_.end() ? nullptr : it->second.first;
 }
 
 Visual* World::ensure_visual(Vessel& v) {

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "host/Orbitersdk.h"
@@ -95,7 +96,7 @@ struct Faults {
 constexpr int kGroupTypes = 15;
 
 struct OAPIFUNC Vessel {
-    std::string name;
+    std::string name;  // fixed at creation: the world's name index holds it
     std::string class_name;
     Module* module = nullptr;
     VESSEL* iface = nullptr;  // the module's view of the vessel
@@ -171,6 +172,7 @@ public:
     // Destroys its visual, hands it to the module's ovcExit, then forgets it.
     void destroy_vessel(Vessel* v);
     const std::vector<std::unique_ptr<Vessel>>& vessels() const { return vessels_; }
+    // The first vessel of that name, looked up in the name index.
     Vessel* find(const std::string& name) const;
     static Vessel* from_handle(OBJHANDLE h) { return static_cast<Vessel*>(h); }
 
@@ -226,6 +228,14 @@ private:
     std::map<std::string, ClassConfig> classes_;
     std::map<std::string, std::unique_ptr<Module>> modules_;
     std::vector<std::unique_ptr<Vessel>> vessels_;
+    // The name index, so that a lookup does not grow with the fleet: the first
+    // vessel of each name in vessels_, and how many bear it.
+    struct Named {
+        Vessel* first;
+        std::size_t count;
+    };
+    std::unordered_map<std::string, Named> by_name_;
+    void unindex(const Vessel& v);
     std::map<std::string, std::unique_ptr<Mesh>> meshes_;  // null: failed to load
     Vessel* focus_ = nullptr;
 };
