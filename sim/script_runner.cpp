@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "sim/animation.h"
+#include "sim/finite_state.h"
 #include "sim/number_text.h"
 #include "sim/scenario_block.h"
 #include "sim/sketchpad.h"
@@ -126,7 +127,12 @@ bool RunScript(World& world, const Script& script, std::ostream& out, std::strin
         switch (c.op) {
             case ScriptOp::Step:
             case ScriptOp::Run:
-                for (long long i = 0; i < c.steps; ++i) world.step(c.dt);
+                for (long long i = 0; i < c.steps; ++i) {
+                    if (!world.step(c.dt)) {
+                        error = Where(script.file, c.line, NonFiniteState(world) + ": the flight is stopped");
+                        return false;
+                    }
+                }
                 break;
             case ScriptOp::Press: {
                 const KeyChord& k = c.keys[0];

@@ -28,7 +28,8 @@ namespace sim {
 // "file:line: message"; nothing has run then.
 OAPIFUNC bool CheckScript(const World& world, const Script& script, std::string& error);
 
-// Runs a checked script. False with error only when a save fails.
+// Runs a checked script. False with error "file:line: message" when a save
+// fails or a step leaves a state that is not finite (the run stops there).
 OAPIFUNC bool RunScript(World& world, const Script& script, std::ostream& out, std::string& error);
 
 }  // namespace sim

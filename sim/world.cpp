@@ -1,11 +1,13 @@
 #include "sim/world.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <iterator>
 #include <set>
 
 #include "sim/file_writer.h"
+#include "sim/finite_state.h"
 #include "sim/log_call.h"
 #include "sim/mesh_file.h"
 #include "sim/module_loader.h"
@@ -269,6 +271,11 @@ std::string World::scenario_text() const {
 }
 
 bool World::save_scenario_file(const std::string& path, std::string& error) const {
+    const std::string fault = NonFiniteState(*this);
+    if (!fault.empty()) {
+        error = path + ": not saved: " + fault;
+        return false;
+    }
     return WriteFileAtomically(path, scenario_text(), error);
 }
 
@@ -293,7 +300,7 @@ bool World::press_key(DWORD key, bool shift) {
     return consumed != 0;
 }
 
-void World::step(double dt) {
+bool World::step(double dt) {
     simstep = dt;
     if (focus_ != nullptr) {
         std::array<char, 256> state = keys_held;  // the vessel may write to its copy
@@ -304,16 +311,20 @@ void World::step(double dt) {
         FetchAhead<StepPass::PreStep>(vessels_, i);
         vessels_[i]->clbk()->clbkPreStep(simt, dt, mjd);
     }
+    bool finite = true;
     for (std::size_t i = 0; i < n; ++i) {
         FetchAhead<StepPass::Motion>(vessels_, i);
         Integrate(*vessels_[i], dt);
+        finite = StateIsFinite(*vessels_[i]) && finite;
     }
     simt += dt;
     mjd = mjd0 + simt / 86400.0;
+    if (!finite || !std::isfinite(mjd)) return false;
     for (std::size_t i = 0; i < n; ++i) {
         FetchAhead<StepPass::PostStep>(vessels_, i);
         vessels_[i]->clbk()->clbkPostStep(simt, dt, mjd);
     }
+    return true;
 }
 
 }  // namespace sim

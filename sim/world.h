@@ -202,7 +202,8 @@ public:
     bool load_scenario_file(const std::string& path, std::string& error);
     // The whole scenario as the host writes it, every vessel's own lines first.
     std::string scenario_text() const;
-    // Written to a temporary file and renamed into place.
+    // Written to a temporary file and renamed into place; refused while a
+    // state is not finite (its text would not read back).
     bool save_scenario_file(const std::string& path, std::string& error) const;
 
     // The vessel that gets the keyboard; announced to the old and new focus.
@@ -220,8 +221,11 @@ public:
     bool press_key(DWORD key, bool shift);
 
     // One simulation step of dt seconds: the focus vessel's direct keys, every
-    // vessel's pre-step, the motion, every vessel's post-step.
-    void step(double dt);
+    // vessel's pre-step, the motion, every vessel's post-step. False, with the
+    // post-steps left out, when the motion left a vessel's state or the date
+    // not finite: such a flight can neither go on nor be saved
+    // (NonFiniteState says what went wrong).
+    bool step(double dt);
 
 private:
     World() = default;

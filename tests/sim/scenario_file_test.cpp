@@ -134,6 +134,17 @@ TEST_F(Scenario, AttitudeAndRatesReadInDegreesAndSaveAsRead) {
     EXPECT_NEAR(x_global.y, 1, 1e-15);
 }
 
+TEST_F(Scenario, AStateThatIsNotFiniteIsNeverSaved) {
+    simtest::ScratchDir dir;
+    const std::string path = dir.write("flight.scn", "as it was\n");
+    ASSERT_TRUE(Load(simtest::NewVesselScenario())) << error_;
+    world().find("Probe")->angvel.y = std::nan("");
+    EXPECT_FALSE(world().save_scenario_file(path, error_));
+    EXPECT_NE(error_.find("flight.scn: not saved: vessel \"Probe\": angular velocity not finite"), std::string::npos)
+        << error_;
+    EXPECT_EQ(simtest::ReadFile(path), "as it was\n");
+}
+
 TEST_F(Scenario, ASavedFlightLoadsBackToTheSameStateAndText) {
     ASSERT_TRUE(world().load_scenario_file(std::string(VANTREL_ROOT_DIR) + "/Scenarios/Vantrel/Fleet.scn", error_))
         << error_;
