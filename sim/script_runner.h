@@ -29,7 +29,8 @@ namespace sim {
 OAPIFUNC bool CheckScript(const World& world, const Script& script, std::string& error);
 
 // Runs a checked script. False with error "file:line: message" when a save
-// fails or a step leaves a state that is not finite (the run stops there).
+// fails, a step leaves a state that is not finite or the output cannot be
+// written (the run stops there).
 OAPIFUNC bool RunScript(World& world, const Script& script, std::ostream& out, std::string& error);
 
 }  // namespace sim

@@ -15,8 +15,8 @@ sim::Vessel& Rec(OBJHANDLE h) { return *sim::World::from_handle(h); }
 
 // Kept apart from SetAnimation, which runs several times a step: a refused
 // state is rare and its message is costly to build.
-[[gnu::noinline]] bool RefuseState(UINT anim) {
-    sim::World::get().warn("SetAnimation: state of animation " + std::to_string(anim) +
+[[gnu::noinline]] bool RefuseState(const sim::Vessel& v, UINT anim) {
+    sim::World::get().warn("vessel \"" + v.name + "\": SetAnimation: state of animation " + std::to_string(anim) +
                            " is not a finite number; kept at the previous state");
     return false;
 }
@@ -208,7 +208,7 @@ bool VESSEL::SetAnimation(UINT anim, double state) const {
     if (logging()) LogCall("SetAnimation", {double(anim), state});
     sim::Vessel& v = Rec(hVessel_);
     if (anim >= v.animations.size()) return false;
-    if (!std::isfinite(state)) return RefuseState(anim);
+    if (!std::isfinite(state)) return RefuseState(v, anim);
     v.animations[anim].state = state;
     return true;
 }

@@ -71,7 +71,12 @@ Vessel* World::create_vessel(Module& module, const std::string& name, const std:
     v->flight_model = flight_model;
     Vessel* raw = v.get();
     vessels_.push_back(std::move(v));
-    raw->iface = module.ovcInit(raw, flight_model);
+    try {
+        raw->iface = module.ovcInit(raw, flight_model);
+    } catch (...) {  // out of memory in the host's records: no record left half made
+        vessels_.pop_back();
+        throw;
+    }
     if (raw->iface == nullptr) {
         vessels_.pop_back();
         return nullptr;
@@ -161,12 +166,12 @@ MESHHANDLE World::load_mesh_global(const std::string& name) {
 
 void World::warn(const std::string& message) {
     warnings.push_back(message);
-    std::fprintf(stderr, "warning: %s\n", message.c_str());
+    std::fprintf(stderr, "warning: %s\n", Printable(message).c_str());  // no control bytes to the terminal
 }
 
 Module* World::module_for_class(const std::string& class_name, std::string& error) {
-    if (!IsSafeName(class_name)) {
-        error = "vessel class \"" + class_name + "\" refused: only letters, digits, '_' and '-' are allowed";
+    if (const char* refusal = NameRefusal(class_name)) {
+        error = "vessel class \"" + class_name + "\" refused: " + refusal;
         return nullptr;
     }
     auto known = classes_.find(class_name);

@@ -44,6 +44,7 @@ TEST(ScenarioText, MalformedLinesAreReportedWithFileAndLine) {
         {"BEGIN_ENVIRONMENT\n  Gravity off\nEND_ENVIRONMENT\n", "s.scn:2:", "unknown environment line"},
         {"BEGIN_DESC\nno end\n", "s.scn:2:", "END_DESC missing"},
         {"BEGIN_SHIPS\nP:../Modules/Vantrel\nEND\nEND_SHIPS\n", "s.scn:2:", "refused"},
+        {"BEGIN_SHIPS\nP:Com3\nEND\nEND_SHIPS\n", "s.scn:2:", "\"Com3\" refused: a device name of Windows"},
         {"BEGIN_SHIPS\nP Vantrel\nEND\nEND_SHIPS\n", "s.scn:2:", "NAME:CLASS"},
         {"BEGIN_SHIPS\nP:Vantrel\n  STATUS Landed\nEND_SHIPS\n", "s.scn:4:", "no END line"},
         {"BEGIN_SHIPS\nP:Vantrel\nEND of P\nEND_SHIPS\n", "s.scn:3:", "unexpected text after END"},

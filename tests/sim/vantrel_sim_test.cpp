@@ -154,15 +154,9 @@ TEST_F(Flight, ASavedScenarioFliesOnAndSavesToTheSameText) {
 }
 
 TEST_F(Flight, AMissingMeshIsOneWarningAndTheFlightGoesOn) {
-    // A root folder with the class and its module but no Meshes/.
     ScratchDir root;
-    namespace fs = std::filesystem;
-    fs::create_directories(root.path() / "Modules");
-    for (const auto& entry : fs::directory_iterator(fs::path(VANTREL_ROOT_DIR) / "Modules"))
-        fs::copy_file(entry.path(), root.path() / "Modules" / entry.path().filename());
-    root.write("Config/Vessels/Vantrel.cfg", "Module = Vantrel\n");
     const simtest::Run r = Fly("anim\n", "BEGIN_SHIPS\nA:Vantrel\nEND\nB:Vantrel\nEND\nEND_SHIPS\n",
-                               "--root \"" + root.path().string() + "\"");
+                               "--root \"" + simtest::RootWithoutMeshes(root) + "\"");
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.err.find("warning"), r.err.rfind("warning")) << r.err;  // one, for two vessels
     EXPECT_NE(r.err.find("Meshes/Vantrel4.msh"), std::string::npos) << r.err;
