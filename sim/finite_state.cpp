@@ -1,7 +1,7 @@
 #include "sim/finite_state.h"
 
 #include <cmath>
-#include <initializer_list>
+#include <limits>
 
 #include "sim/number_text.h"
 
@@ -36,15 +36,15 @@ const char* NonFinitePart(const Vessel& v) {
 }  // namespace
 
 bool StateIsFinite(const Vessel& v) {
-    // x * 0 is 0 for a finite x and NaN for any other: one sum tests them all
-    // (this runs for every vessel in every step).
-    double zero = 0.0;
-    for (double x : {v.pos.x, v.pos.y, v.pos.z, v.vel.x, v.vel.y, v.vel.z, v.angvel.x, v.angvel.y, v.angvel.z})
-        zero += x * 0.0;
-    for (const auto& row : v.R.m)
-        for (double x : row) zero += x * 0.0;
-    for (const auto& t : v.tanks) zero += t->mass * 0.0;
-    return zero == 0.0;
+    // This runs for every vessel in every step: the comparisons are combined
+    // without branches (NaN fails its comparison too).
+    constexpr double kMax = std::numeric_limits<double>::max();
+    const auto within = [](double x) { return int(std::fabs(x) <= kMax); };
+    int finite = within(v.pos.x) & within(v.pos.y) & within(v.pos.z) & within(v.vel.x) & within(v.vel.y) &
+                  within(v.vel.z) & within(v.angvel.x) & within(v.angvel.y) & within(v.angvel.z);
+    for (const auto& row : v.R.m) finite &= within(row[0]) & within(row[1]) & within(row[2]);
+    for (const auto& t : v.tanks) finite &= within(t->mass);
+    return finite != 0;
 }
 
 std::string NonFiniteState(const World& world) {

@@ -181,7 +181,7 @@ bool VESSEL::DelThrusterGroup(THGROUP_HANDLE thg, bool delth) const {
 
 UINT VESSEL::CreateAnimation(double initial_state) const {
     sim::Vessel& v = Rec(hVessel_);
-    v.animations.push_back({initial_state, initial_state, {}});
+    v.animations.push_back({initial_state, initial_state});
     UINT id = static_cast<UINT>(v.animations.size() - 1);
     if (logging()) LogCall("CreateAnimation", {initial_state, double(id)});
     return id;
@@ -198,7 +198,6 @@ ANIMATIONCOMPONENT_HANDLE VESSEL::AddAnimationComponent(UINT anim, double state0
     auto comp = std::make_unique<sim::AnimationComponent>(
         sim::AnimationComponent{anim, state0, state1, trans, static_cast<sim::AnimationComponent*>(parent)});
     ANIMATIONCOMPONENT_HANDLE h = comp.get();
-    v.animations[anim].components.push_back(comp.get());
     v.components.push_back(std::move(comp));
     if (logging()) LogCall("AddAnimationComponent", {double(anim), state0, state1}, {trans, parent}, {}, h);
     return h;

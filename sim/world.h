@@ -59,10 +59,10 @@ struct AnimationComponent {
     AnimationComponent* parent;
 };
 
+// An animation's components are those of Vessel::components that name it.
 struct Animation {
     double initial_state;
     double state;
-    std::vector<AnimationComponent*> components;
 };
 
 struct MeshSlot {
