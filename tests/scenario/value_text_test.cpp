@@ -20,12 +20,6 @@ constexpr double kMax = std::numeric_limits<double>::max();
 constexpr int kUnset = -99;
 constexpr double kUnsetD = -9.5;
 
-std::uint64_t Bits(double d) {
-    std::uint64_t bits;
-    std::memcpy(&bits, &d, sizeof bits);
-    return bits;
-}
-
 struct Scanned {
     int stored;
     int a = kUnset;
@@ -46,6 +40,11 @@ Scanned Scan(const std::string& text, const char* format) {
 // count and the same bits in every value.
 void ExpectSameAsTheCLibrary(const std::string& text, const char* format) {
 #if defined(__GLIBC__)
+    const auto Bits = [](double d) {
+        std::uint64_t bits;
+        std::memcpy(&bits, &d, sizeof bits);
+        return bits;
+    };
     Scanned c{0};
     const std::string f = format;
     if (f == "%d %lf") c.stored = std::sscanf(text.c_str(), format, &c.a, &c.b);
