@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "bench/harness.h"
 #include "bench/registry.h"
@@ -99,6 +101,29 @@ void ManyVessels(benchmark::State& state) {
     w.reset();
 }
 
+// A script's `focus` among n vessels: the name looked up, then the focus
+// moved (both vessels told). The cost must not grow with n.
+void FocusByName(benchmark::State& state) {
+    const auto n = static_cast<std::size_t>(state.range(0));
+    if (!HostWithRoot(state)) return;
+    sim::World& w = sim::World::get();
+    sim::ScenarioText fleet;
+    std::string error;
+    if (!Fleet(n, fleet, error) || !w.load_scenario(fleet, error)) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    std::vector<std::string> names;
+    for (std::size_t i = 0; i < n; ++i) names.push_back(fleet.ships[(i * 7919) % n].name);  // scattered
+    std::size_t next = 0;
+    for (auto _ : state) {
+        w.set_focus(w.find(names[next]));
+        if (++next == n) next = 0;
+    }
+    state.counters["vessels"] = static_cast<double>(n);
+    w.reset();
+}
+
 // A new probe in solar orbit, flown for one simulated hour in 50 Hz steps: its
 // solar arrays extended, its Magnet, VHF and HF mechanisms deployed, a burn of
 // its main engines, a turn on its reaction wheels, damped, and the arrays
@@ -154,6 +179,7 @@ void HeadlessHour(benchmark::State& state) {
 
 void RegisterScale() {
     benchmark::RegisterBenchmark("World/step", ManyVessels)->Arg(1)->Arg(100)->Arg(1000)->Arg(10000);
+    benchmark::RegisterBenchmark("World/focus_by_name", FocusByName)->Arg(100)->Arg(20000);
     benchmark::RegisterBenchmark("World/headless_hour", HeadlessHour)->Unit(benchmark::kMillisecond);
 }
 

@@ -1,7 +1,8 @@
 // Flight scripts under arbitrary text. A script the reader refuses gets an
 // error naming the file and one of its lines, and nothing runs; one it
 // accepts holds only values its commands allow, and (unless it saves files or
-// would fly for long) flies the stand-in vessel to the end without a fault.
+// would fly for long) flies the stand-in vessel to the end without a fault, or
+// to the step that leaves its state not finite, which stops the flight.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -80,7 +81,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzz::RequireWhere(error, file, fuzz::LineCount(text));
     } else {
         std::ostringstream out;
-        fuzz::Require(sim::RunScript(world, script, out, error), "a script without saves runs to its end");
+        const bool flown = sim::RunScript(world, script, out, error);
+        fuzz::Require(flown || error.find(" not finite at simulated time ") != std::string::npos,
+                      "a script without saves runs to its end, or stops at a state that is not finite");
+        if (!flown) fuzz::RequireWhere(error, file, fuzz::LineCount(text));
     }
     world.reset();
     return 0;

@@ -75,17 +75,9 @@ bool SameToFourPlaces(double saved, double loaded) {
     return std::fabs(loaded - saved) <= 5e-5 + std::fabs(saved) * 0x1p-52;
 }
 
-// After a block of at least one line: every animation shows its finite
-// position (the host refuses the others), and exactly the main group the
-// engine code selects exists.
-void CheckLoadedState(sim::Vessel* rec) {
+// Exactly the main group the engine code selects exists.
+void CheckMainGroup(sim::Vessel* rec) {
     const Vantrel& v = Of(rec);
-    for (const auto& s : kShown) {
-        const double pos = v.*s.pos;
-        const UINT anim = v.*s.anim;
-        fuzz::Require(anim < rec->animations.size(), "animation identifier known to the host");
-        if (std::isfinite(pos)) fuzz::Require(rec->animations[anim].state == pos, "animation shows the position");
-    }
     std::size_t main_groups = 0;
     for (const auto& g : rec->groups) main_groups += g->type == THGROUP_MAIN;
     const bool valid = v.eng_conf >= 0 && v.eng_conf <= 3;
@@ -95,6 +87,19 @@ void CheckLoadedState(sim::Vessel* rec) {
         const sim::ThrusterGroup* g = rec->group_of_type(THGROUP_MAIN);
         fuzz::Require(g == v.thg_main && g->members.size() == std::size_t(4 - v.eng_conf), "main group size");
     }
+}
+
+// After a block of at least one line: every animation shows its finite
+// position (the host refuses the others), and the main group is the code's.
+void CheckLoadedState(sim::Vessel* rec) {
+    const Vantrel& v = Of(rec);
+    for (const auto& s : kShown) {
+        const double pos = v.*s.pos;
+        const UINT anim = v.*s.anim;
+        fuzz::Require(anim < rec->animations.size(), "animation identifier known to the host");
+        if (std::isfinite(pos)) fuzz::Require(rec->animations[anim].state == pos, "animation shows the position");
+    }
+    CheckMainGroup(rec);
 }
 
 void CheckOwnLines(const std::vector<std::string>& written) {
@@ -117,6 +122,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     sim::Vessel* a = fuzz::NewVessel("A");
     const std::size_t handed = Load(a, fuzz::SplitLines(data, size));
     if (handed > 0) CheckLoadedState(a);
+    a->clbk()->clbkPostCreation();  // as the host does once it has created the vessel
+    CheckMainGroup(a);  // a block of no line too
     const std::vector<std::string> first = Save(a);
     CheckOwnLines(first);
 

@@ -27,6 +27,7 @@ Vantrel::Vantrel(OBJHANDLE hVessel, int flightmodel)
       thg_main(nullptr),
       th_main{},
       eng_conf(0),
+      engine_config_applied(false),
       anim_magnet(0),
       anim_panel1(0),
       anim_panelext(0),

@@ -14,6 +14,7 @@ public:
     void clbkSetClassCaps(FILEHANDLE cfg) override;
     void clbkSaveState(FILEHANDLE scn) override;
     void clbkLoadStateEx(FILEHANDLE scn, void* status) override;
+    void clbkPostCreation() override;
     void clbkPreStep(double simt, double simdt, double mjd) override;
     void clbkPostStep(double simt, double simdt, double mjd) override;
     void clbkVisualCreated(VISHANDLE vis, int refcount) override;
@@ -57,6 +58,7 @@ public:
     std::unique_ptr<MGROUP_ROTATE> rot_wing_minus_x;
     std::unique_ptr<MGROUP_ROTATE> rot_wing_plus_x;
     int eng_conf;  // main-engine configuration: 0..3 select 4..1 engines
+    bool engine_config_applied;  // ApplyEngineConfig has run at least once
     UINT anim_magnet;
     UINT anim_panel1;
     UINT anim_panelext;

@@ -59,22 +59,81 @@ double OutOfRangeValue(std::string_view number) {
     return 0.0;
 }
 
-// "%lf": optional white space, then what strtod reads.
+// Takes the characters of `word` (lower case) from p, in any letter case;
+// false at the first that differs or at the end of the text.
+bool TakeWord(const char*& p, const char* end, std::string_view word) {
+    for (char c : word) {
+        if (p == end || Lower(*p) != c) return false;
+        ++p;
+    }
+    return true;
+}
+
+// The value of a run of number characters as strtod reads it: its longest
+// leading number ("1e+" is 1). False when no number begins the run (".").
+bool RunValue(std::string_view run, bool hex, double& value) {
+    const char* first = run.data() + (hex ? 2 : 0);
+    const char* last = run.data() + run.size();
+    const auto r = std::from_chars(first, last, value, hex ? std::chars_format::hex : std::chars_format::general);
+    if (r.ec == std::errc::invalid_argument) {
+        if (!hex) return false;
+        value = 0;  // "0x" without hexadecimal digits reads as the 0 before it
+    } else if (r.ec == std::errc::result_out_of_range) {
+        value = OutOfRangeValue({run.data(), std::size_t(r.ptr - run.data())});
+    }
+    return true;
+}
+
+// "%lf" as the C library's scanf reads it in the C locale. After white space
+// and a sign it takes "nan", "inf" or "infinity" (any letter case; "nan" is
+// not followed by a parenthesised text), or else the longest run of
+// characters that could go on to be a number: an optional "0x", digits
+// (hexadecimal ones after "0x"), one point, then an exponent letter ('e', 'p'
+// after "0x") once a digit was seen, a sign right after it and digits. The
+// whole run is taken even where its end is no number ("1e+" takes three
+// characters and gives 1); a run that holds no number (".", "0x", "infin")
+// is no match, and nothing is stored.
 bool ScanDouble(const char*& p, const char* end, double& out) {
     const char* q = SkipSpace(p, end);
     bool negative = false;
     if (q != end && (*q == '+' || *q == '-')) negative = *q++ == '-';
-    if (q == end || *q == '+' || *q == '-') return false;
+    if (q == end) return false;
     double value = 0;
-    std::from_chars_result r{q, std::errc::invalid_argument};
-    if (end - q > 2 && q[0] == '0' && (q[1] == 'x' || q[1] == 'X') && (IsHexDigit(q[2]) || q[2] == '.'))
-        r = std::from_chars(q + 2, end, value, std::chars_format::hex);
-    // Without hexadecimal digits after it, "0x" reads as the number 0.
-    if (r.ec == std::errc::invalid_argument) r = std::from_chars(q, end, value, std::chars_format::general);
-    if (r.ec == std::errc::invalid_argument) return false;  // no number
-    if (r.ec == std::errc::result_out_of_range) value = OutOfRangeValue({q, std::size_t(r.ptr - q)});
+    if (Lower(*q) == 'n') {
+        if (!TakeWord(q, end, "nan")) return false;
+        value = std::numeric_limits<double>::quiet_NaN();
+    } else if (Lower(*q) == 'i') {
+        if (!TakeWord(q, end, "inf")) return false;
+        if (q != end && Lower(*q) == 'i' && !TakeWord(q, end, "inity")) return false;
+        value = std::numeric_limits<double>::infinity();
+    } else {
+        const char* const run = q;
+        bool hex = false, got_digit = false, got_exponent = false, got_point = false;
+        if (*q == '0') {
+            ++q;
+            hex = q != end && Lower(*q) == 'x';
+            if (hex) ++q;
+            got_digit = !hex;
+        }
+        const char exponent = hex ? 'p' : 'e';
+        for (; q != end; ++q) {
+            const char c = *q;
+            const bool exponent_sign = got_exponent && Lower(q[-1]) == exponent && (c == '+' || c == '-');
+            if (IsDigit(c) || (hex && !got_exponent && IsHexDigit(c))) {
+                got_digit = true;
+            } else if (got_digit && !got_exponent && Lower(c) == exponent) {
+                got_exponent = got_point = true;  // no point in the exponent
+            } else if (c == '.' && !got_point) {
+                got_point = true;
+            } else if (!exponent_sign) {
+                break;
+            }
+        }
+        if (q == run || (hex && q == run + 2)) return false;  // nothing, or only "0x"
+        if (!RunValue({run, std::size_t(q - run)}, hex, value)) return false;
+    }
     out = negative ? -value : value;
-    p = r.ptr;
+    p = q;
     return true;
 }
 

@@ -49,10 +49,13 @@ bool FormatValues(std::string_view format, const ValueRef* values, std::size_t c
 // characters: "%d" and "%lf" skip leading white space, a blank matches any
 // white space (none included), any other character must match itself. Values
 // are stored one by one; scanning stops at the first that does not fit (no
-// number, an integer beyond 32 bits), leaving it and the rest unchanged. "%lf" reads what strtod reads (sign,
-// exponent, hexadecimal, "inf", "infinity", "nan"; a number too large for a
-// double reads as infinity, one too small as zero or the nearest subnormal).
-// Returns the number of values stored.
+// number, an integer beyond 32 bits), leaving it and the rest unchanged.
+// "%lf" reads exactly what the C library's scanf reads in the C locale (glibc
+// is the reference): sign, exponent, hexadecimal, "inf", "infinity", "nan";
+// the characters that could begin a number are taken whole ("1e+" is 1 and
+// takes its three characters), and "0x", "infin" or "." alone store nothing.
+// A number too large for a double reads as infinity, one too small as zero or
+// the nearest subnormal. Returns the number of values stored.
 int ScanValues(std::string_view text, std::string_view format, const ValueRef* values, std::size_t count);
 
 // True when the line begins with the key, ignoring letter case; a line

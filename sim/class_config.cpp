@@ -1,5 +1,7 @@
 #include "sim/class_config.h"
 
+#include <string_view>
+
 #include "sim/text_lines.h"
 
 namespace sim {
@@ -14,22 +16,38 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
     return true;
 }
 
+// Windows opens these devices whatever the extension: "AUX.cfg" is AUX.
+constexpr std::string_view kDeviceNames[] = {"CON", "PRN", "AUX", "NUL"};
+constexpr std::string_view kNumberedDevices[] = {"COM", "LPT"};  // with one digit, 0 to 9
+
+bool IsDeviceName(std::string_view name) {
+    for (std::string_view device : kDeviceNames)
+        if (EqualsIgnoringCase(name, device)) return true;
+    for (std::string_view device : kNumberedDevices)
+        if (name.size() == 4 && EqualsIgnoringCase(name.substr(0, 3), device) && name[3] >= '0' && name[3] <= '9')
+            return true;
+    return false;
+}
+
 }  // namespace
 
-bool IsSafeName(std::string_view name) {
-    if (name.empty()) return false;
+const char* NameRefusal(std::string_view name) {
+    static constexpr const char* kCharacters = "only letters, digits, '_' and '-' are allowed";
+    if (name.empty()) return kCharacters;
     for (char c : name) {
         const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
                         c == '-';
-        if (!ok) return false;
+        if (!ok) return kCharacters;
     }
-    return true;
+    if (IsDeviceName(name)) return "a device name of Windows (CON, PRN, AUX, NUL, COM0 to COM9, LPT0 to LPT9)";
+    return nullptr;
 }
 
 bool ParseClassConfig(std::string_view text, const std::string& file, ClassConfig& out, std::string& error) {
     out.file = file;
     out.items.clear();
     out.module.clear();
+    if (!CheckLineEnds(text, file, error)) return false;
     int module_line = 0;
     const std::vector<std::string_view> lines = SplitLines(text);
     for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -50,9 +68,8 @@ bool ParseClassConfig(std::string_view text, const std::string& file, ClassConfi
         }
         out.items.emplace_back(key, value);
         if (EqualsIgnoringCase(key, "Module")) {
-            if (!IsSafeName(value)) {
-                error = Where(file, number,
-                              "module name \"" + value + "\" refused: only letters, digits, '_' and '-' are allowed");
+            if (const char* refusal = NameRefusal(value)) {
+                error = Where(file, number, "module name \"" + value + "\" refused: " + refusal);
                 return false;
             }
             out.module = value;

@@ -13,8 +13,12 @@ namespace sim {
 
 // Class and module names come from scenario files and name files the host
 // opens: only letters, digits, '_' and '-' are accepted, so that no scenario
-// can point the host at a library or file elsewhere.
-OAPIFUNC bool IsSafeName(std::string_view name);
+// can point the host at a library or file elsewhere, and the device names of
+// Windows (CON, AUX, COM1, ...) are refused on every platform, since on the
+// real platform such a file name opens the device. Null for a safe name,
+// otherwise why it is refused ("only letters, ...").
+OAPIFUNC const char* NameRefusal(std::string_view name);
+inline bool IsSafeName(std::string_view name) { return NameRefusal(name) == nullptr; }
 
 struct ClassConfig {
     std::string class_name;

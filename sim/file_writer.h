@@ -1,6 +1,6 @@
-// Saving a file so that a failed or interrupted save never leaves half a file:
-// the text goes to a temporary file beside the target, which is then renamed
-// into place.
+// Saving a file so that a failed or interrupted save never leaves half a file
+// nor touches anything but the file named: the text goes to a new temporary
+// file beside the target, which is then renamed into place.
 #pragma once
 
 #include <string>
@@ -10,17 +10,21 @@
 
 namespace sim {
 
-// The temporary file a save of `path` writes first.
-OAPIFUNC std::string TemporaryPathFor(const std::string& path);
-
-// Writes `content` (bytes as they stand) to `path`. False with error naming
-// the file when anything fails; the previous file at `path`, if any, is then
-// left as it was.
+// Writes `content` (bytes as they stand) to `path`. A symbolic link is
+// followed and the file it names is replaced; a target that is not a regular
+// file (a directory, device, FIFO or socket) is refused with nothing written;
+// a replaced file keeps its permission bits. The text first goes to a
+// temporary file of a name of its own in the target's folder
+// (TARGET.XXXXXXXX.tmp), created exclusively, so that no file or link of
+// that name is ever opened, and removed again whenever the save fails. False
+// with error naming the file when anything fails; the previous file at
+// `path`, if any, is then left as it was.
 //
 // Fault injection: when the environment variable VANTREL_FAULT_BEFORE_RENAME
 // is set to a nonempty value, or the hook below returns true, the save stops
 // after the temporary file has been written and before the rename, as an
-// interrupted save would, and reports the failure.
+// interrupted save would: the failure is reported and, as after a crash, the
+// temporary file is left where it is (the message names it).
 OAPIFUNC bool WriteFileAtomically(const std::string& path, std::string_view content, std::string& error);
 
 // Test hook called with the temporary path just before the rename; true stops

@@ -152,6 +152,7 @@ bool SkipTextures(MeshReader& in) {
 
 bool ParseMesh(std::string_view text, const std::string& file, Mesh& out, std::string& error) {
     out.groups.clear();
+    if (!CheckLineEnds(text, file, error)) return false;
     MeshReader in(text, file, error);
     std::vector<std::string_view> w;
     if (!in.next(w, "MSHX1")) return false;

@@ -109,9 +109,8 @@ struct Reader {
             std::all_of(name.begin(), name.end(), [](char c) { return c != 0x7F && (c < 0 || c > ' '); });
         if (name.empty() || !printable)
             return fail(line, "ship name \"" + name + "\" must be one word of printable characters");
-        if (!IsSafeName(class_name))
-            return fail(line, "class name \"" + class_name +
-                                  "\" refused: only letters, digits, '_' and '-' are allowed");
+        if (const char* refusal = NameRefusal(class_name))
+            return fail(line, "class name \"" + class_name + "\" refused: " + refusal);
         if (!names.insert(name).second) return fail(line, "second ship named \"" + name + "\"");
         out.ships.push_back({name, class_name, line, {}, {}});
         section = Section::Ship;
@@ -182,6 +181,7 @@ struct Reader {
 bool ParseScenario(std::string_view text, const std::string& file, ScenarioText& out, std::string& error) {
     out = ScenarioText{};
     out.file = file;
+    if (!CheckLineEnds(text, file, error)) return false;
     Reader reader(file, out, error);
     const std::vector<std::string_view> lines = SplitLines(text);
     for (std::size_t i = 0; i < lines.size(); ++i)

@@ -181,14 +181,26 @@ bool ParseCommand(LineReader& in, std::string_view line_text, ScriptCommand& c) 
     return in.fail("unknown command \"" + std::string(op) + "\"");
 }
 
+// The command of a line, without its comment: a '#' starts one, except in the
+// name of `focus NAME`, which is read whole (ship names may hold a '#'); a
+// comment may follow the name after a blank.
+std::string_view WithoutComment(std::string_view line) {
+    const std::vector<std::string_view> words = SplitWords(line);
+    std::size_t from = 0;
+    if (words.size() >= 2 && words[0] == "focus")
+        from = static_cast<std::size_t>(words[1].data() + words[1].size() - line.data());
+    return line.substr(0, line.find('#', from));
+}
+
 }  // namespace
 
 bool ParseScript(std::string_view text, const std::string& file, Script& out, std::string& error) {
     out.file = file;
     out.commands.clear();
+    if (!CheckLineEnds(text, file, error)) return false;
     const std::vector<std::string_view> lines = SplitLines(text);
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        const std::string_view line = lines[i].substr(0, lines[i].find('#'));
+        const std::string_view line = WithoutComment(lines[i]);
         const std::vector<std::string_view> words = SplitWords(line);
         if (words.empty()) continue;
         ScriptCommand c;

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "sim/animation.h"
+#include "sim/finite_state.h"
 #include "sim/number_text.h"
 #include "sim/scenario_block.h"
 #include "sim/sketchpad.h"
@@ -107,9 +108,13 @@ bool CheckScript(const World& world, const Script& script, std::string& error) {
             error = Where(script.file, c.line, "no focus vessel: the scenario has no ships");
             return false;
         }
-        if (c.op == ScriptOp::Pose && !focus->meshes.empty()) {
-            const Mesh* mesh = World::mesh_of(focus->meshes[0].mesh);
-            if (mesh != nullptr && c.mesh_group >= mesh->groups.size()) {
+        if (c.op == ScriptOp::Pose) {
+            const Mesh* mesh = focus->meshes.empty() ? nullptr : World::mesh_of(focus->meshes[0].mesh);
+            if (mesh == nullptr) {
+                error = Where(script.file, c.line, "no mesh loaded for vessel \"" + focus->name + "\": nothing to pose");
+                return false;
+            }
+            if (c.mesh_group >= mesh->groups.size()) {
                 error = Where(script.file, c.line,
                               "mesh group " + FormatInt(c.mesh_group) + " out of range: the mesh has " +
                                   FormatInt(static_cast<long long>(mesh->groups.size())) + " groups");
@@ -126,7 +131,12 @@ bool RunScript(World& world, const Script& script, std::ostream& out, std::strin
         switch (c.op) {
             case ScriptOp::Step:
             case ScriptOp::Run:
-                for (long long i = 0; i < c.steps; ++i) world.step(c.dt);
+                for (long long i = 0; i < c.steps; ++i) {
+                    if (!world.step(c.dt)) {
+                        error = Where(script.file, c.line, NonFiniteState(world) + ": the flight is stopped");
+                        return false;
+                    }
+                }
                 break;
             case ScriptOp::Press: {
                 const KeyChord& k = c.keys[0];
@@ -168,6 +178,10 @@ bool RunScript(World& world, const Script& script, std::ostream& out, std::strin
                 break;
             case ScriptOp::Focus: world.set_focus(world.find(c.text)); break;
             case ScriptOp::Echo: out << c.text << '\n'; break;
+        }
+        if (!out) {
+            error = Where(script.file, c.line, "cannot write the output: the flight is stopped");
+            return false;
         }
     }
     return true;

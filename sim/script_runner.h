@@ -28,7 +28,9 @@ namespace sim {
 // "file:line: message"; nothing has run then.
 OAPIFUNC bool CheckScript(const World& world, const Script& script, std::string& error);
 
-// Runs a checked script. False with error only when a save fails.
+// Runs a checked script. False with error "file:line: message" when a save
+// fails, a step leaves a state that is not finite or the output cannot be
+// written (the run stops there).
 OAPIFUNC bool RunScript(World& world, const Script& script, std::ostream& out, std::string& error);
 
 }  // namespace sim

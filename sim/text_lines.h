@@ -11,15 +11,25 @@ namespace sim {
 
 // The lines of a text, without their line ends ("\n" or "\r\n", any number of
 // carriage returns before the "\n"); a last line without a line end counts as
-// a line.
+// a line. A UTF-8 byte order mark at the start (editors on Windows write one)
+// is no part of the first line.
 SIMAPI std::vector<std::string_view> SplitLines(std::string_view text);
+// False with error "file:1: ..." when the text's lines end in a carriage
+// return alone (classic Mac OS line ends), which SplitLines would read as one line.
+SIMAPI bool CheckLineEnds(std::string_view text, const std::string& file, std::string& error);
 // Blank- and tab-separated words.
 SIMAPI std::vector<std::string_view> SplitWords(std::string_view line);
 // Without blanks, tabs and carriage returns at either end.
 SIMAPI std::string_view Trim(std::string_view text);
 // "file:line: message"
 SIMAPI std::string Where(const std::string& file, int line, const std::string& message);
-// The whole file as bytes; false with error naming the file when it cannot be read.
+// The whole file as bytes; false with error naming the file when it cannot be
+// read ("cannot read FILE: is a directory" for a folder). Out of memory is
+// std::bad_alloc, for the caller to report.
 SIMAPI bool ReadTextFile(const std::string& path, std::string& text, std::string& error);
+// The text as it may go to a terminal: each byte that a terminal could take
+// for a control written as \xNN (the C0 controls, DEL, and every byte that is
+// not part of a well-formed UTF-8 character or that encodes a C1 control).
+SIMAPI std::string Printable(std::string_view text);
 
 }  // namespace sim

@@ -15,8 +15,8 @@ sim::Vessel& Rec(OBJHANDLE h) { return *sim::World::from_handle(h); }
 
 // Kept apart from SetAnimation, which runs several times a step: a refused
 // state is rare and its message is costly to build.
-[[gnu::noinline]] bool RefuseState(UINT anim) {
-    sim::World::get().warn("SetAnimation: state of animation " + std::to_string(anim) +
+[[gnu::noinline]] bool RefuseState(const sim::Vessel& v, UINT anim) {
+    sim::World::get().warn("vessel \"" + v.name + "\": SetAnimation: state of animation " + std::to_string(anim) +
                            " is not a finite number; kept at the previous state");
     return false;
 }
@@ -181,7 +181,7 @@ bool VESSEL::DelThrusterGroup(THGROUP_HANDLE thg, bool delth) const {
 
 UINT VESSEL::CreateAnimation(double initial_state) const {
     sim::Vessel& v = Rec(hVessel_);
-    v.animations.push_back({initial_state, initial_state, {}});
+    v.animations.push_back({initial_state, initial_state});
     UINT id = static_cast<UINT>(v.animations.size() - 1);
     if (logging()) LogCall("CreateAnimation", {initial_state, double(id)});
     return id;
@@ -198,7 +198,6 @@ ANIMATIONCOMPONENT_HANDLE VESSEL::AddAnimationComponent(UINT anim, double state0
     auto comp = std::make_unique<sim::AnimationComponent>(
         sim::AnimationComponent{anim, state0, state1, trans, static_cast<sim::AnimationComponent*>(parent)});
     ANIMATIONCOMPONENT_HANDLE h = comp.get();
-    v.animations[anim].components.push_back(comp.get());
     v.components.push_back(std::move(comp));
     if (logging()) LogCall("AddAnimationComponent", {double(anim), state0, state1}, {trans, parent}, {}, h);
     return h;
@@ -208,7 +207,7 @@ bool VESSEL::SetAnimation(UINT anim, double state) const {
     if (logging()) LogCall("SetAnimation", {double(anim), state});
     sim::Vessel& v = Rec(hVessel_);
     if (anim >= v.animations.size()) return false;
-    if (!std::isfinite(state)) return RefuseState(anim);
+    if (!std::isfinite(state)) return RefuseState(v, anim);
     v.animations[anim].state = state;
     return true;
 }

@@ -1,11 +1,13 @@
 #include "sim/world.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <iterator>
 #include <set>
 
 #include "sim/file_writer.h"
+#include "sim/finite_state.h"
 #include "sim/log_call.h"
 #include "sim/mesh_file.h"
 #include "sim/module_loader.h"
@@ -34,6 +36,22 @@ double Vessel::mass() const {
     for (const auto& t : tanks) m += t->mass;
     return m;
 }
+
+namespace {
+
+// Once a vessel is made its record lists hardly grow: the room they keep for
+// growth is given back (about 0.9 KiB of its 15 KiB).
+void ReleaseSpareRoom(Vessel& v) {
+    v.meshes.shrink_to_fit();
+    v.tanks.shrink_to_fit();
+    v.thrusters.shrink_to_fit();
+    v.exhausts.shrink_to_fit();
+    v.groups.shrink_to_fit();
+    v.animations.shrink_to_fit();
+    v.components.shrink_to_fit();
+}
+
+}  // namespace
 
 World& World::get() {
     static World world;
@@ -69,11 +87,17 @@ Vessel* World::create_vessel(Module& module, const std::string& name, const std:
     v->flight_model = flight_model;
     Vessel* raw = v.get();
     vessels_.push_back(std::move(v));
-    raw->iface = module.ovcInit(raw, flight_model);
+    try {
+        raw->iface = module.ovcInit(raw, flight_model);
+    } catch (...) {  // out of memory in the host's records: no record left half made
+        vessels_.pop_back();
+        throw;
+    }
     if (raw->iface == nullptr) {
         vessels_.pop_back();
         return nullptr;
     }
+    ++by_name_.try_emplace(name, Named{raw, 0}).first->second.count;  // an earlier vessel of the name stays first
     return raw;
 }
 
@@ -83,6 +107,7 @@ void World::destroy_vessel(Vessel* v) {
     if (rit == vessels_.rend()) return;
     auto it = std::prev(rit.base());
     if (focus_ == v) focus_ = nullptr;
+    unindex(*v);
     destroy_visual(*v);
     // From here on the host no longer evaluates the vessel's animations: the
     // module may free the transforms they refer to.
@@ -92,10 +117,24 @@ void World::destroy_vessel(Vessel* v) {
     vessels_.erase(it);
 }
 
+void World::unindex(const Vessel& v) {
+    const auto named = by_name_.find(v.name);
+    if (--named->second.count == 0) {
+        by_name_.erase(named);
+        return;
+    }
+    if (named->second.first != &v) return;
+    // The name passes to the next vessel that bears it.
+    for (const auto& other : vessels_)
+        if (other.get() != &v && other->name == v.name) {
+            named->second.first = other.get();
+            return;
+        }
+}
+
 Vessel* World::find(const std::string& name) const {
-    for (const auto& v : vessels_)
-        if (v->name == name) return v.get();
-    return nullptr;
+    const auto it = by_name_.find(name);
+    return it == by_name_.end() ? nullptr : it->second.first;
 }
 
 Visual* World::ensure_visual(Vessel& v) {
@@ -143,12 +182,12 @@ MESHHANDLE World::load_mesh_global(const std::string& name) {
 
 void World::warn(const std::string& message) {
     warnings.push_back(message);
-    std::fprintf(stderr, "warning: %s\n", message.c_str());
+    std::fprintf(stderr, "warning: %s\n", Printable(message).c_str());  // no control bytes to the terminal
 }
 
 Module* World::module_for_class(const std::string& class_name, std::string& error) {
-    if (!IsSafeName(class_name)) {
-        error = "vessel class \"" + class_name + "\" refused: only letters, digits, '_' and '-' are allowed";
+    if (const char* refusal = NameRefusal(class_name)) {
+        error = "vessel class \"" + class_name + "\" refused: " + refusal;
         return nullptr;
     }
     auto known = classes_.find(class_name);
@@ -187,6 +226,7 @@ bool World::load_scenario(const ScenarioText& scenario, std::string& error) {
     description = scenario.description;
     std::set<std::string> names;
     for (const auto& v : vessels_) names.insert(v->name);
+    const std::size_t first_new = vessels_.size();
     for (const ScenarioShip& ship : scenario.ships) {
         if (!names.insert(ship.name).second) {
             error = Where(scenario.file, ship.line, "a vessel named \"" + ship.name + "\" exists already");
@@ -217,7 +257,11 @@ bool World::load_scenario(const ScenarioText& scenario, std::string& error) {
             return false;
         }
     }
-    for (const auto& v : vessels_) v->clbk()->clbkPostCreation();
+    // Each vessel of this scenario once; vessels already there were created before.
+    for (std::size_t i = first_new; i < vessels_.size(); ++i) {
+        vessels_[i]->clbk()->clbkPostCreation();
+        ReleaseSpareRoom(*vessels_[i]);
+    }
     Vessel* wanted = scenario.focus.empty() ? (vessels_.empty() ? nullptr : vessels_.front().get())
                                             : find(scenario.focus);
     set_focus(wanted);
@@ -253,6 +297,11 @@ std::string World::scenario_text() const {
 }
 
 bool World::save_scenario_file(const std::string& path, std::string& error) const {
+    const std::string fault = NonFiniteState(*this);
+    if (!fault.empty()) {
+        error = path + ": not saved: " + fault;
+        return false;
+    }
     return WriteFileAtomically(path, scenario_text(), error);
 }
 
@@ -277,7 +326,7 @@ bool World::press_key(DWORD key, bool shift) {
     return consumed != 0;
 }
 
-void World::step(double dt) {
+bool World::step(double dt) {
     simstep = dt;
     if (focus_ != nullptr) {
         std::array<char, 256> state = keys_held;  // the vessel may write to its copy
@@ -288,16 +337,20 @@ void World::step(double dt) {
         FetchAhead<StepPass::PreStep>(vessels_, i);
         vessels_[i]->clbk()->clbkPreStep(simt, dt, mjd);
     }
+    bool finite = true;
     for (std::size_t i = 0; i < n; ++i) {
         FetchAhead<StepPass::Motion>(vessels_, i);
         Integrate(*vessels_[i], dt);
+        finite = StateIsFinite(*vessels_[i]) && finite;
     }
     simt += dt;
     mjd = mjd0 + simt / 86400.0;
+    if (!finite || !std::isfinite(mjd)) return false;
     for (std::size_t i = 0; i < n; ++i) {
         FetchAhead<StepPass::PostStep>(vessels_, i);
         vessels_[i]->clbk()->clbkPostStep(simt, dt, mjd);
     }
+    return true;
 }
 
 }  // namespace sim

@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "host/Orbitersdk.h"
@@ -56,10 +57,10 @@ struct AnimationComponent {
     AnimationComponent* parent;
 };
 
+// An animation's components are those of Vessel::components that name it.
 struct Animation {
     double initial_state;
     double state;
-    std::vector<AnimationComponent*> components;
 };
 
 struct MeshSlot {
@@ -91,7 +92,7 @@ struct Faults {
 
 
 struct OAPIFUNC Vessel {
-    std::string name;
+    std::string name;  // fixed at creation: the world's name index holds it
     std::string class_name;
     Module* module = nullptr;
     VESSEL* iface = nullptr;  // the module's view of the vessel
@@ -158,6 +159,7 @@ public:
     // Destroys its visual, hands it to the module's ovcExit, then forgets it.
     void destroy_vessel(Vessel* v);
     const std::vector<std::unique_ptr<Vessel>>& vessels() const { return vessels_; }
+    // The first vessel of that name, looked up in the name index.
     Vessel* find(const std::string& name) const;
     static Vessel* from_handle(OBJHANDLE h) { return static_cast<Vessel*>(h); }
 
@@ -187,7 +189,8 @@ public:
     bool load_scenario_file(const std::string& path, std::string& error);
     // The whole scenario as the host writes it, every vessel's own lines first.
     std::string scenario_text() const;
-    // Written to a temporary file and renamed into place.
+    // Written to a temporary file and renamed into place; refused while a
+    // state is not finite (its text would not read back).
     bool save_scenario_file(const std::string& path, std::string& error) const;
 
     // The vessel that gets the keyboard; announced to the old and new focus.
@@ -205,14 +208,25 @@ public:
     bool press_key(DWORD key, bool shift);
 
     // One simulation step of dt seconds: the focus vessel's direct keys, every
-    // vessel's pre-step, the motion, every vessel's post-step.
-    void step(double dt);
+    // vessel's pre-step, the motion, every vessel's post-step. False, with the
+    // post-steps left out, when the motion left a vessel's state or the date
+    // not finite: such a flight can neither go on nor be saved
+    // (NonFiniteState says what went wrong).
+    bool step(double dt);
 
 private:
     World() = default;
     std::map<std::string, ClassConfig> classes_;
     std::map<std::string, std::unique_ptr<Module>> modules_;
     std::vector<std::unique_ptr<Vessel>> vessels_;
+    // The name index, so that a lookup does not grow with the fleet: the first
+    // vessel of each name in vessels_, and how many bear it.
+    struct Named {
+        Vessel* first;
+        std::size_t count;
+    };
+    std::unordered_map<std::string, Named> by_name_;
+    void unindex(const Vessel& v);
     std::map<std::string, std::unique_ptr<Mesh>> meshes_;  // null: failed to load
     Vessel* focus_ = nullptr;
 };

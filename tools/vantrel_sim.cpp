@@ -3,11 +3,15 @@
 //
 //   vantrel-sim [SCENARIO] [--script FILE|-] [--root DIR] [--save FILE]
 //
-// Exit status: 0 done; 1 the scenario, a class, a module or a save failed;
-// 2 a bad command line or script (nothing is saved then).
+// Exit status: 0 done; 1 the scenario, a class, a module or a save failed,
+// a state stopped being finite, the output could not be written or memory
+// ran out; 2 a bad command line or script (nothing is saved then).
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <iostream>
+#include <new>
 #include <sstream>
 #include <string>
 
@@ -32,19 +36,36 @@ constexpr const char* kUsage =
     "  --save     save the scenario there after the script\n";
 
 struct Options {
-    std::string scenario;
-    std::string script;
+    std::string scenario = "Vantrel/SolarOrbit";
+    std::string script;  // default: the demo script under the root
     std::string root = VANTREL_DEFAULT_ROOT;
-    std::string save;
+    std::string save;    // none
 };
 
+// A message on standard error, with every byte a terminal could take for a
+// control written as \xNN: messages quote file names and file contents.
+void Report(const std::string& message) { std::cerr << "vantrel-sim: " << sim::Printable(message) << "\n"; }
+
 int UsageError(const std::string& message) {
-    std::cerr << "vantrel-sim: " << message << "\n" << kUsage;
+    Report(message);
+    std::cerr << kUsage;
     return 2;
 }
 
-// 0 when the options read; otherwise the exit status.
+// Everything written to standard output reached it; otherwise a message.
+bool OutputWritten() {
+    errno = 0;
+    std::cout.flush();
+    const bool flushed = std::fflush(stdout) == 0;
+    if (flushed && std::cout.good() && !std::ferror(stdout)) return true;
+    const int code = errno;
+    Report(std::string("cannot write the output to standard output") + (code != 0 ? ": " + std::string(std::strerror(code)) : ""));
+    return false;
+}
+
+// 0 when the options read; otherwise the exit status (-1: the usage was asked for).
 int ReadOptions(int argc, char** argv, Options& o) {
+    bool scenario_given = false, script_given = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--help" || arg == "-h") {
@@ -58,16 +79,20 @@ int ReadOptions(int argc, char** argv, Options& o) {
         if (value != nullptr) {
             if (i + 1 >= argc) return UsageError(arg + " needs a value");
             *value = argv[++i];
+            if (value->empty()) return UsageError(arg + ": empty file name");
+            script_given = script_given || value == &o.script;
         } else if (arg.size() > 1 && arg[0] == '-') {
             return UsageError("unknown option " + arg);
-        } else if (o.scenario.empty()) {
-            o.scenario = arg;
-        } else {
+        } else if (scenario_given) {
             return UsageError("more than one scenario given");
+        } else if (arg.empty()) {
+            return UsageError("SCENARIO: empty file name");
+        } else {
+            o.scenario = arg;
+            scenario_given = true;
         }
     }
-    if (o.script.empty()) o.script = o.root + "/Scripts/Vantrel/Demo.txt";
-    if (o.scenario.empty()) o.scenario = "Vantrel/SolarOrbit";
+    if (!script_given) o.script = o.root + "/Scripts/Vantrel/Demo.txt";
     return 0;
 }
 
@@ -94,27 +119,39 @@ bool ReadScript(const std::string& path, sim::Script& script, std::string& error
     return sim::ParseScript(text, path, script, error);
 }
 
+// Reads a file with `read`: its status, or 1 with "out of memory reading
+// FILE" when memory runs out on the way (a huge scenario, /dev/zero).
+template <class Read>
+int Reading(const std::string& file, int failure_status, Read read) {
+    std::string error;
+    try {
+        if (read(error)) return 0;
+    } catch (const std::bad_alloc&) {
+        error = "out of memory reading " + file;
+        failure_status = 1;
+    }
+    Report(error);
+    return failure_status;
+}
+
 int Fly(const Options& o) {
     sim::World& world = sim::World::get();
     world.root = o.root;
     sim::Script script;
+    const std::string scenario = ResolveScenario(o.scenario, o.root);
+    int status = Reading(o.script, 2, [&](std::string& error) { return ReadScript(o.script, script, error); });
+    if (status == 0)
+        status = Reading(scenario, 1, [&](std::string& error) { return world.load_scenario_file(scenario, error); });
+    if (status != 0) return status;
     std::string error;
-    if (!ReadScript(o.script, script, error)) {
-        std::cerr << "vantrel-sim: " << error << "\n";
-        return 2;
-    }
-    if (!world.load_scenario_file(ResolveScenario(o.scenario, o.root), error)) {
-        std::cerr << "vantrel-sim: " << error << "\n";
-        return 1;
-    }
     if (!sim::CheckScript(world, script, error)) {
-        std::cerr << "vantrel-sim: " << error << "\n";
+        Report(error);
         return 2;
     }
     const bool flown = sim::RunScript(world, script, std::cout, error);
-    std::cout.flush();
+    if (!OutputWritten()) return 1;  // and nothing saved after a flight whose output was lost
     if (!flown || (!o.save.empty() && !world.save_scenario_file(o.save, error))) {
-        std::cerr << "vantrel-sim: " << error << "\n";
+        Report(error);
         return 1;
     }
     return 0;
@@ -131,8 +168,14 @@ int main(int argc, char** argv) {
 #endif
     Options options;
     const int status = ReadOptions(argc, argv, options);
-    if (status != 0) return status < 0 ? 0 : status;
-    const int result = Fly(options);
+    if (status < 0) return OutputWritten() ? 0 : 1;
+    if (status != 0) return status;
+    int result = 1;
+    try {
+        result = Fly(options);
+    } catch (const std::bad_alloc&) {
+        Report("out of memory");
+    }
     sim::World::get().reset();  // every vessel to its module's ovcExit, then the modules detached
     return result;
 }

@@ -29,6 +29,27 @@ std::string ReadFile(const fs::path& path) {
     return s.str();
 }
 
+// The temporary file of the save the hook stopped last.
+std::string stopped_at;
+bool StopBeforeRename(const std::string& temporary) {
+    stopped_at = temporary;
+    return true;
+}
+
+// The one temporary file a save of `target` left in its folder, or "".
+std::string LeftTemporary(const fs::path& target) {
+    std::string found;
+    for (const auto& e : fs::directory_iterator(target.parent_path())) {
+        const std::string name = e.path().filename().string();
+        if (name.rfind(target.filename().string() + ".", 0) == 0 && name.size() > 4 &&
+            name.substr(name.size() - 4) == ".tmp") {
+            if (!found.empty()) return "";
+            found = e.path().string();
+        }
+    }
+    return found;
+}
+
 // A scratch folder of the test's own, removed afterwards.
 class InterruptedSave : public vt::VesselTest {
 protected:
@@ -67,11 +88,12 @@ TEST_F(InterruptedSave, ThePreviousFileStaysWholeAndLoads) {
     ASSERT_EQ(Of(world().focus()).track_mode, 3);
     const std::string second = world().scenario_text();
     ASSERT_NE(second, first);
-    sim::SetBeforeRenameHook([](const std::string&) { return true; });
+    sim::SetBeforeRenameHook(StopBeforeRename);
     EXPECT_FALSE(world().save_scenario_file(path, error));
     EXPECT_NE(error.find(path), std::string::npos) << error;
     EXPECT_EQ(ReadFile(path), first) << "not a byte of the previous file changed";
-    EXPECT_EQ(ReadFile(sim::TemporaryPathFor(path)), second) << "the new text was written whole";
+    EXPECT_EQ(ReadFile(stopped_at), second) << "the new text was written whole";
+    fs::remove(stopped_at);
 
     // The previous file loads to the state it was saved with.
     world().reset();
@@ -85,7 +107,7 @@ TEST_F(InterruptedSave, ThePreviousFileStaysWholeAndLoads) {
     world().press_key(OAPI_KEY_2, false);
     ASSERT_TRUE(world().save_scenario_file(path, error)) << error;
     EXPECT_EQ(ReadFile(path), world().scenario_text());
-    EXPECT_FALSE(fs::exists(sim::TemporaryPathFor(path)));
+    EXPECT_EQ(LeftTemporary(path), "") << "no temporary left behind";
 }
 
 // Sets an environment variable for the child processes of one test.
@@ -139,7 +161,10 @@ TEST_F(InterruptedSave, VantrelSimKeepsThePreviousFileAndSaysSo) {
     const std::string err = ReadFile(dir_ / "err.txt");
     EXPECT_NE(err.find("flight.scn"), std::string::npos) << err;
     EXPECT_EQ(ReadFile(path), first);
-    const std::string interrupted = ReadFile(sim::TemporaryPathFor(path));
+    const std::string left = LeftTemporary(path);
+    ASSERT_NE(left, "") << "one temporary file, as a crash would leave it";
+    EXPECT_NE(err.find(left), std::string::npos) << "the message names it: " << err;
+    const std::string interrupted = ReadFile(left);
     EXPECT_NE(interrupted.find("SOLP 0 0.2500 1 "), std::string::npos) << "tracking again:\n" << interrupted;
     EXPECT_EQ(interrupted.substr(interrupted.size() - 10), "END_SHIPS\n") << "written whole";
 }

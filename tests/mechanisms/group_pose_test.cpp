@@ -16,13 +16,12 @@ using vt::TurnAbout;
 class GroupPoseTest : public ::testing::Test {
 protected:
     UINT Animation(double initial_state) {
-        v.animations.push_back({initial_state, initial_state, {}});
+        v.animations.push_back({initial_state, initial_state});
         return UINT(v.animations.size() - 1);
     }
     sim::AnimationComponent* Add(UINT anim, double s0, double s1, MGROUP_TRANSFORM* t,
                                  sim::AnimationComponent* parent = nullptr) {
         v.components.push_back(std::make_unique<sim::AnimationComponent>(sim::AnimationComponent{anim, s0, s1, t, parent}));
-        v.animations[anim].components.push_back(v.components.back().get());
         return v.components.back().get();
     }
     void Set(UINT anim, double state) { v.animations[anim].state = state; }

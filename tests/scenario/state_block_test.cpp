@@ -197,6 +197,43 @@ TEST_F(StateBlock, EmptyBlockCallsNothing) {
     EXPECT_EQ(Of(rec).thg_main, nullptr);
 }
 
+// Once the host has created the vessel: a vessel that read no line builds its
+// four-engine group; one that read lines (whatever group they left) makes no
+// host call at all, so its calls stay those of the load.
+TEST_F(StateBlock, AfterCreationOnlyAVesselThatReadNoLineBuildsItsGroup) {
+    const struct {
+        std::vector<std::string> lines;
+        bool groups_fail;
+        std::size_t calls;
+    } cases[] = {
+        {{}, false, 1},
+        {{"Magnet 3 0.5"}, false, 0},
+        {{"eng_conf 7"}, false, 0},   // loaded with no group
+        {{"RPOS 1 2 3"}, true, 0},    // the host made no group while loading
+    };
+    for (const auto& c : cases) {
+        sim::Vessel* rec = Create();
+        world().faults.thruster_group_null = c.groups_fail;
+        Load(rec, c.lines);
+        world().faults.thruster_group_null = false;
+        log().enable();
+        rec->clbk()->clbkPostCreation();
+        rec->clbk()->clbkPostCreation();  // and never a second time
+        EXPECT_EQ(log().calls().size(), c.calls) << ::testing::PrintToString(c.lines);
+        if (c.calls == 1) {
+            const sim::HostCall& call = log().calls()[0];
+            EXPECT_EQ(call.op, "CreateThrusterGroup");
+            EXPECT_EQ(call.num, (std::vector<double>{4, THGROUP_MAIN}));
+            const Vantrel& v = Of(rec);
+            EXPECT_EQ(call.handles, (std::vector<const void*>{v.th_main[0], v.th_main[1], v.th_main[2], v.th_main[3]}));
+            EXPECT_EQ(rec->group_of_type(THGROUP_MAIN), v.thg_main);
+        }
+        log().enable(false);
+        log().clear();
+        world().destroy_vessel(rec);
+    }
+}
+
 TEST_F(StateBlock, HugeAndNonFinitePositionsKeepTheirFullText) {
     constexpr double kMax = std::numeric_limits<double>::max();
     constexpr double kInf = std::numeric_limits<double>::infinity();

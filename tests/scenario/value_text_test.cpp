@@ -1,10 +1,15 @@
 // Scenario value texts: the "%0.4f" writer, the scanf-like reader and the key test.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
 #include <limits>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "scenario/value_text.h"
 
@@ -31,6 +36,34 @@ Scanned Scan(const std::string& text, const char* format) {
     return s;
 }
 
+// Where the C library is glibc, its own sscanf is the reference: the same
+// count and the same bits in every value.
+void ExpectSameAsTheCLibrary(const std::string& text, const char* format) {
+#if defined(__GLIBC__)
+    const auto Bits = [](double d) {
+        std::uint64_t bits;
+        std::memcpy(&bits, &d, sizeof bits);
+        return bits;
+    };
+    Scanned c{0};
+    const std::string f = format;
+    if (f == "%d %lf") c.stored = std::sscanf(text.c_str(), format, &c.a, &c.b);
+    else if (f == "%d%lf%d%lf") c.stored = std::sscanf(text.c_str(), format, &c.a, &c.b, &c.c, &c.d);
+    else if (f == "%d8") c.stored = std::sscanf(text.c_str(), format, &c.a);
+    else FAIL() << "no C library call for " << format;
+    c.stored = std::max(c.stored, 0);  // EOF before any value: none stored
+    const Scanned s = Scan(text, format);
+    EXPECT_EQ(s.stored, c.stored) << '"' << text << "\" " << format;
+    EXPECT_EQ(s.a, c.a) << '"' << text << "\" " << format;
+    EXPECT_EQ(s.c, c.c) << '"' << text << "\" " << format;
+    for (const auto& [ours, theirs] : {std::pair{s.b, c.b}, std::pair{s.d, c.d}})
+        EXPECT_EQ(Bits(ours), Bits(theirs)) << '"' << text << "\" " << format << ": " << ours << " vs " << theirs;
+#else
+    (void)text;
+    (void)format;
+#endif
+}
+
 TEST(ValueScan, ReadsAsScanfDoes) {
     const struct {
         const char* text;
@@ -47,7 +80,18 @@ TEST(ValueScan, ReadsAsScanfDoes) {
         {"3 .5", "%d %lf", 2, 3, 0.5},
         {"3 5.", "%d %lf", 2, 3, 5.0},
         {"3 1e", "%d %lf", 2, 3, 1.0},  // an exponent without digits is left over
-        {"3 0x", "%d %lf", 2, 3, 0.0},  // so is "x" without hexadecimal digits
+        {"3 0x", "%d %lf", 1, 3, kUnsetD},  // "0x" alone is no number
+        {"3 0xg", "%d %lf", 1, 3, kUnsetD},
+        {"3 0x.", "%d %lf", 2, 3, 0.0},  // but with a point it is 0
+        {"3 0x1p", "%d %lf", 2, 3, 1.0},
+        {"3 00x1", "%d %lf", 2, 3, 0.0},
+        {"3 0xp3", "%d %lf", 1, 3, kUnsetD},
+        {"3 infin", "%d %lf", 1, 3, kUnsetD},  // begun as "infinity", so it must be that
+        {"3 infx", "%d %lf", 2, 3, kInf},
+        {"3 in", "%d %lf", 1, 3, kUnsetD},
+        {"3 .e3", "%d %lf", 1, 3, kUnsetD},
+        {"3 -.", "%d %lf", 1, 3, kUnsetD},
+        {"3 1..2", "%d %lf", 2, 3, 1.0},
         {"3 inf", "%d %lf", 2, 3, kInf},
         {"3 -INFINITY", "%d %lf", 2, 3, -kInf},
         {"3 0,5", "%d %lf", 2, 3, 0.0},  // a comma is no decimal separator
@@ -68,9 +112,6 @@ TEST(ValueScan, ReadsAsScanfDoes) {
         {"0.5 1", "%d %lf", 2, 0, 0.5},
         {"2147483647 1", "%d %lf", 2, 2147483647, 1.0},
         {"-2147483648 1", "%d %lf", 2, -2147483648, 1.0},
-        {"2147483648 0.5", "%d %lf", 0, kUnset, kUnsetD},  // too large for 32 bits: stops there
-        {"-2147483649 0.5", "%d %lf", 0, kUnset, kUnsetD},
-        {"99999999999999999999 0.5", "%d %lf", 0, kUnset, kUnsetD},
         {"28", "%d8", 1, 28, kUnsetD},
         {"2 ", "%d8", 1, 2, kUnsetD},
         {"2 8", "%d8", 1, 2, kUnsetD},
@@ -82,6 +123,15 @@ TEST(ValueScan, ReadsAsScanfDoes) {
         EXPECT_EQ(s.a, c.a) << '"' << c.text << '"';
         EXPECT_EQ(s.b, c.b) << '"' << c.text << '"';
         EXPECT_EQ(s.c, kUnset) << '"' << c.text << '"';
+        ExpectSameAsTheCLibrary(c.text, c.format);
+    }
+    // An integer beyond 32 bits, which the C standard leaves undefined (glibc
+    // keeps its low bits on 64-bit Linux and saturates it on 32-bit): the
+    // scan stops there on every platform.
+    for (const char* text : {"2147483648 0.5", "-2147483649 0.5", "99999999999999999999 0.5"}) {
+        const Scanned s = Scan(text, "%d %lf");
+        EXPECT_EQ(s.stored, 0) << text;
+        EXPECT_EQ(s.a, kUnset) << text;
     }
     EXPECT_TRUE(std::isnan(Scan("1 nan", "%d %lf").b));
     EXPECT_TRUE(std::isnan(Scan("1 -NaN(7)", "%d %lf").b));
@@ -98,6 +148,65 @@ TEST(ValueScan, FourValuesStopAtTheFirstThatDoesNotFit) {
     EXPECT_EQ(part.c, kUnset);
     EXPECT_EQ(part.d, kUnsetD);
     EXPECT_EQ(Scan("0", "%d%lf%d%lf").stored, 1);
+
+    // A number's characters are taken whole, whether or not they end as a number.
+    const struct {
+        const char* text;
+        int stored;
+        double b;
+        int c;
+    } taken[] = {
+        {"0 1e 2 0.7", 4, 1.0, 2},        // "1e" is taken: the 2 is the next value
+        {"0 3e+ 4 0.7", 4, 3.0, 4},
+        {"0 0x1p- 5 0.7", 4, 1.0, 5},
+        {"0 nan(5) 2 0.7", 2, 0.0, kUnset},  // "nan" only: "(5)" is no integer
+        {"0 infinity2 0.7", 4, kInf, 2},
+        {"0 inf2 0.7", 4, kInf, 2},
+    };
+    for (const auto& t : taken) {
+        const Scanned s = Scan(t.text, "%d%lf%d%lf");
+        EXPECT_EQ(s.stored, t.stored) << t.text;
+        if (!std::isnan(s.b)) {
+            EXPECT_EQ(s.b, t.b) << t.text;
+        }
+        EXPECT_EQ(s.c, t.c) << t.text;
+        ExpectSameAsTheCLibrary(t.text, "%d%lf%d%lf");
+    }
+}
+
+// Every text of up to four characters from those that make numbers, and
+// longer ones drawn from them, read exactly as the C library reads them.
+TEST(ValueScan, EveryShortTextReadsAsTheCLibraryReadsIt) {
+#if !defined(__GLIBC__)
+    GTEST_SKIP() << "the reference is glibc's sscanf; the tables above hold its results everywhere";
+#else
+    const std::string alphabet = "01aexp.+-infty( ";
+    std::string text;
+    for (std::size_t length = 1; length <= 4; ++length) {
+        std::size_t total = 1;
+        for (std::size_t i = 0; i < length; ++i) total *= alphabet.size();
+        for (std::size_t n = 0; n < total; ++n) {
+            text.clear();
+            for (std::size_t i = 0, k = n; i < length; ++i, k /= alphabet.size()) text += alphabet[k % alphabet.size()];
+            ExpectSameAsTheCLibrary("7 " + text, "%d%lf%d%lf");
+            ExpectSameAsTheCLibrary("7" + text + " 1", "%d%lf%d%lf");
+            if (::testing::Test::HasFailure()) return;  // one text shows the fault
+        }
+    }
+    std::uint32_t seed = 12345;  // a fixed draw: the same texts every run
+    const std::string longer = alphabet + "23456789EXPIN";
+    for (int n = 0; n < 20000; ++n) {
+        text = "7 ";
+        seed = seed * 1664525u + 1013904223u;
+        const std::size_t length = 5 + (seed >> 24) % 20;
+        for (std::size_t i = 0; i < length; ++i) {
+            seed = seed * 1664525u + 1013904223u;
+            text += longer[(seed >> 16) % longer.size()];
+        }
+        ExpectSameAsTheCLibrary(text, "%d%lf%d%lf");
+        if (::testing::Test::HasFailure()) return;
+    }
+#endif
 }
 
 std::string Fixed4(double value) {

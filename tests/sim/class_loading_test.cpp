@@ -31,13 +31,16 @@ TEST_F(ClassLoading, ClassNamesWithAnythingButLettersDigitsUnderscoreAndDashAreR
     // A configuration file the refused names would reach if they were followed.
     root_.write("Config/Vessels/Vantrel.cfg", "Module = Vantrel\n");
     for (const char* name : {"../Vessels/Vantrel", "Vessels/Vantrel", "..\\Vantrel", "C:Vantrel", "Vantrel.cfg",
-                             "Van trel", "", "Vantrel\n"}) {
+                             "Van trel", "", "Vantrel\n", "AUX", "con", "Nul", "PRN", "COM1", "com0", "LPT9"}) {
         EXPECT_EQ(Load(name), nullptr) << name;
         EXPECT_NE(error_.find("refused"), std::string::npos) << name << ": " << error_;
     }
-    // A safe name is looked up, and here reported missing.
-    EXPECT_EQ(Load("Probe_2-b"), nullptr);
-    EXPECT_NE(error_.find("Config/Vessels/Probe_2-b.cfg"), std::string::npos) << error_;
+    // A safe name is looked up, and here reported missing; so are names that
+    // only begin like a device's.
+    for (const char* name : {"Probe_2-b", "COM10", "AUX1", "CONSOLE", "LPT"}) {
+        EXPECT_EQ(Load(name), nullptr);
+        EXPECT_NE(error_.find(std::string("Config/Vessels/") + name + ".cfg"), std::string::npos) << error_;
+    }
 }
 
 TEST_F(ClassLoading, AModuleNameWithAPathIsRefusedWithItsLine) {

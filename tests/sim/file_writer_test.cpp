@@ -1,39 +1,210 @@
-// Saving through a temporary file renamed into place.
+// Saving through a new temporary file renamed into place: what the target
+// may be, what the temporary file may meet, and what a failure leaves.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "sim/file_writer.h"
 #include "support.h"
 
+#if !defined(_WIN32)
+#  include <signal.h>
+#  include <sys/resource.h>
+#  include <sys/socket.h>
+#  include <sys/stat.h>
+#  include <sys/sysmacros.h>
+#  include <sys/un.h>
+#  include <unistd.h>
+#endif
+
 namespace {
 
-TEST(FileWriter, ReplacesTheFileWholeAndLeavesNoTemporaryBehind) {
-    simtest::ScratchDir dir;
-    const std::string path = dir.write("a.scn", "old\n");
-    std::string error;
-    ASSERT_TRUE(sim::WriteFileAtomically(path, "new text\n", error)) << error;
-    EXPECT_EQ(simtest::ReadFile(path), "new text\n");
-    EXPECT_FALSE(std::filesystem::exists(sim::TemporaryPathFor(path)));
+namespace fs = std::filesystem;
+
+// The names in a folder.
+std::set<std::string> Names(const fs::path& dir) {
+    std::set<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir)) names.insert(e.path().filename().string());
+    return names;
 }
 
-TEST(FileWriter, AnInterruptedSaveLeavesThePreviousFileAsItWas) {
-    simtest::ScratchDir dir;
-    const std::string path = dir.write("a.scn", "old\n");
-    sim::SetBeforeRenameHook([](const std::string&) { return true; });
-    std::string error;
-    EXPECT_FALSE(sim::WriteFileAtomically(path, "new text\n", error));
-    sim::SetBeforeRenameHook(nullptr);
-    EXPECT_NE(error.find(path), std::string::npos) << error;
+// Every temporary path the saves ask to rename, when `stop` also stops them there.
+std::vector<std::string> temporaries;
+bool stop_before_rename = false;
+bool Record(const std::string& temporary) {
+    temporaries.push_back(temporary);
+    return stop_before_rename;
+}
+
+class FileWriter : public ::testing::Test {
+protected:
+    void SetUp() override {
+        temporaries.clear();
+        stop_before_rename = false;
+        sim::SetBeforeRenameHook(Record);
+    }
+    void TearDown() override { sim::SetBeforeRenameHook(nullptr); }
+    bool Save(const std::string& path, const std::string& text) { return sim::WriteFileAtomically(path, text, error_); }
+    simtest::ScratchDir dir_;
+    std::string error_;
+};
+
+TEST_F(FileWriter, ReplacesTheFileWholeThroughANewTemporaryBesideIt) {
+    const std::string path = dir_.write("a.scn", "old\n");
+    // What the fixed name of earlier saves would have met: a file, and a link to another.
+    const std::string victim = dir_.write("victim.txt", "keep me\n");
+    dir_.write("a.scn.tmp", "someone's file\n");
+    ASSERT_TRUE(Save(path, "new text\n")) << error_;
+    ASSERT_TRUE(Save(path, "newer text\n")) << error_;
+    EXPECT_EQ(simtest::ReadFile(path), "newer text\n");
+    EXPECT_EQ(simtest::ReadFile(dir_.file("a.scn.tmp")), "someone's file\n");
+    EXPECT_EQ(simtest::ReadFile(victim), "keep me\n");
+    EXPECT_EQ(Names(dir_.path()), (std::set<std::string>{"a.scn", "a.scn.tmp", "victim.txt"})) << "none left behind";
+    ASSERT_EQ(temporaries.size(), 2u);
+    EXPECT_NE(temporaries[0], temporaries[1]) << "a name of its own each time";
+    for (const std::string& t : temporaries) {
+        EXPECT_EQ(fs::path(t).parent_path(), dir_.path()) << t;
+        EXPECT_EQ(t.rfind(path + ".", 0), 0u) << t;
+        EXPECT_EQ(t.substr(t.size() - 4), ".tmp") << t;
+    }
+}
+
+TEST_F(FileWriter, AnInterruptedSaveLeavesThePreviousFileAsItWas) {
+    const std::string path = dir_.write("a.scn", "old\n");
+    stop_before_rename = true;
+    EXPECT_FALSE(Save(path, "new text\n"));
+    EXPECT_NE(error_.find(path), std::string::npos) << error_;
     EXPECT_EQ(simtest::ReadFile(path), "old\n");
-    EXPECT_EQ(simtest::ReadFile(sim::TemporaryPathFor(path)), "new text\n");  // as a crash would leave it
+    ASSERT_EQ(temporaries.size(), 1u);
+    EXPECT_NE(error_.find(temporaries[0]), std::string::npos) << "the message names it: " << error_;
+    EXPECT_EQ(simtest::ReadFile(temporaries[0]), "new text\n");  // as a crash would leave it
 }
 
-TEST(FileWriter, AFolderThatIsNotThereIsReported) {
-    simtest::ScratchDir dir;
-    std::string error;
-    EXPECT_FALSE(sim::WriteFileAtomically(dir.file("no/such/folder/a.scn"), "x", error));
-    EXPECT_NE(error.find("no/such/folder"), std::string::npos) << error;
+// One table of the targets a save may meet: what it does with each.
+TEST_F(FileWriter, EachKindOfTargetIsReplacedFollowedOrRefused) {
+    struct Case {
+        const char* what;
+        std::function<std::string()> make;  // returns the path to save to
+        bool saved;
+        const char* says;  // in the error when refused
+    };
+    simtest::ScratchDir elsewhere;
+    std::vector<Case> cases = {
+        {"a new file", [&] { return dir_.file("new.scn"); }, true, ""},
+        {"a folder", [&] { fs::create_directories(dir_.path() / "folder.scn"); return dir_.file("folder.scn"); },
+         false, "a directory, not a regular file"},
+        {"a folder that is not there", [&] { return dir_.file("no/such/folder/a.scn"); }, false, "no/such/folder"},
+        {"an empty name", [] { return std::string(); }, false, "empty file name"},
+    };
+#if !defined(_WIN32)
+    const std::string real = elsewhere.write("real.scn", "old\n");
+    cases.push_back({"a link to a file in another folder", [&] {
+                         fs::create_symlink(real, dir_.path() / "link.scn");
+                         return dir_.file("link.scn");
+                     },
+                     true, ""});
+    cases.push_back({"a relative link to a link", [&] {
+                         dir_.write("sub/target.scn", "old\n");
+                         fs::create_symlink("sub/target.scn", dir_.path() / "hop.scn");
+                         fs::create_symlink("hop.scn", dir_.path() / "rel.scn");
+                         return dir_.file("rel.scn");
+                     },
+                     true, ""});
+    cases.push_back({"a link to a file not yet there", [&] {
+                         fs::create_symlink("made.scn", dir_.path() / "dangling.scn");
+                         return dir_.file("dangling.scn");
+                     },
+                     true, ""});
+    cases.push_back({"a link to itself", [&] {
+                         fs::create_symlink("loop.scn", dir_.path() / "loop.scn");
+                         return dir_.file("loop.scn");
+                     },
+                     false, "too many levels of symbolic links"});
+    cases.push_back({"a FIFO", [&] {
+                         mkfifo(dir_.file("fifo.scn").c_str(), 0644);
+                         return dir_.file("fifo.scn");
+                     },
+                     false, "a FIFO, not a regular file"});
+    cases.push_back({"a socket", [&] {
+                         const std::string p = dir_.file("sock.scn");
+                         sockaddr_un addr{};
+                         addr.sun_family = AF_UNIX;
+                         p.copy(addr.sun_path, sizeof addr.sun_path - 1);
+                         const int s = socket(AF_UNIX, SOCK_STREAM, 0);
+                         bind(s, reinterpret_cast<const sockaddr*>(&addr), sizeof addr);
+                         close(s);
+                         return p;
+                     },
+                     false, "a socket, not a regular file"});
+    if (getuid() == 0)  // a device node of its own (the same as /dev/null), never the system's
+        cases.push_back({"a device", [&] {
+                             mknod(dir_.file("null.scn").c_str(), S_IFCHR | 0666, makedev(1, 3));
+                             return dir_.file("null.scn");
+                         },
+                         false, "a device, not a regular file"});
+#endif
+    for (const Case& c : cases) {
+        const std::string path = c.make();
+        const fs::file_type before = fs::symlink_status(path).type();
+        error_.clear();
+        EXPECT_EQ(Save(path, "new text\n"), c.saved) << c.what << ": " << error_;
+        if (c.saved) {
+            EXPECT_EQ(simtest::ReadFile(path), "new text\n") << c.what;
+            EXPECT_EQ(fs::symlink_status(path).type(), before == fs::file_type::not_found ? fs::file_type::regular : before)
+                << c.what << ": a link stays a link";
+        } else {
+            EXPECT_NE(error_.find(c.says), std::string::npos) << c.what << ": " << error_;
+            EXPECT_EQ(fs::symlink_status(path).type(), before) << c.what << ": left as it was";
+        }
+    }
+#if !defined(_WIN32)
+    EXPECT_EQ(simtest::ReadFile(real), "new text\n") << "the file the link names was replaced";
+    EXPECT_EQ(simtest::ReadFile(dir_.file("sub/target.scn")), "new text\n");
+    EXPECT_EQ(simtest::ReadFile(dir_.file("made.scn")), "new text\n");
+    EXPECT_EQ(Names(elsewhere.path()), std::set<std::string>{"real.scn"});
+    EXPECT_EQ(Names(dir_.path() / "sub"), std::set<std::string>{"target.scn"});
+#endif
+    for (const std::string& name : Names(dir_.path())) EXPECT_EQ(name.find(".tmp"), std::string::npos) << name;
 }
+
+TEST_F(FileWriter, AReplacedFileKeepsItsPermissions) {
+    const fs::perms read_only = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+    const fs::perms own = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
+    for (const fs::perms mode : {read_only, own}) {
+        const std::string path = dir_.write("a.scn", "old\n");
+        fs::permissions(path, mode);
+        const fs::perms before = fs::status(path).permissions();
+        ASSERT_TRUE(Save(path, "new text\n")) << error_;
+        EXPECT_EQ(simtest::ReadFile(path), "new text\n");
+        EXPECT_EQ(fs::status(path).permissions(), before);
+        fs::permissions(path, fs::perms::owner_all);
+        fs::remove(path);
+    }
+}
+
+#if !defined(_WIN32)
+// A write that fails half way (the file-size limit stands in for a full disk)
+// removes the temporary file and leaves the previous file whole.
+TEST_F(FileWriter, AFailedWriteRemovesTheTemporaryFile) {
+    const std::string path = dir_.write("a.scn", "old\n");
+    rlimit saved{};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    rlimit small = saved;
+    small.rlim_cur = 16;  // [bytes]
+    signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool saved_ok = Save(path, std::string(4096, 'x'));
+    setrlimit(RLIMIT_FSIZE, &saved);
+    signal(SIGXFSZ, SIG_DFL);
+    EXPECT_FALSE(saved_ok);
+    EXPECT_NE(error_.find("cannot write file"), std::string::npos) << error_;
+    EXPECT_EQ(simtest::ReadFile(path), "old\n");
+    EXPECT_EQ(Names(dir_.path()), std::set<std::string>{"a.scn"});
+}
+#endif
 
 }  // namespace

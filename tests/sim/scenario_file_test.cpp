@@ -46,6 +46,7 @@ TEST(ScenarioText, MalformedLinesAreReportedWithFileAndLine) {
         {"BEGIN_DESC\nno end\n", "s.scn:2:", "END_DESC missing"},
         {"BEGIN_CAMERA\n  MODE Cockpit\nEND_SHIPS\n", "s.scn:3:", "END_CAMERA missing"},
         {"BEGIN_SHIPS\nP:../Modules/Vantrel\nEND\nEND_SHIPS\n", "s.scn:2:", "refused"},
+        {"BEGIN_SHIPS\nP:Com3\nEND\nEND_SHIPS\n", "s.scn:2:", "\"Com3\" refused: a device name of Windows"},
         {"BEGIN_SHIPS\nP Vantrel\nEND\nEND_SHIPS\n", "s.scn:2:", "NAME:CLASS"},
         {"BEGIN_SHIPS\nP:Vantrel\n  STATUS Landed\nEND_SHIPS\n", "s.scn:4:", "no END line"},
         {"BEGIN_SHIPS\nP:Vantrel\nEND of P\nEND_SHIPS\n", "s.scn:3:", "unexpected text after END"},
@@ -119,6 +120,17 @@ TEST_F(Scenario, AFleetGivesEveryVesselItsOwnObjectAndBlock) {
     EXPECT_EQ(Of(world().find("Vantrel-D")).magnet_status, 1);
     EXPECT_NEAR(world().find("Vantrel-D")->angvel.y, 0.5 * 0.017453292519943295, 1e-18);
     EXPECT_DOUBLE_EQ(world().find("Vantrel-C")->tanks[0]->mass, 0.8 * 2760);
+}
+
+TEST_F(Scenario, AStateThatIsNotFiniteIsNeverSaved) {
+    simtest::ScratchDir dir;
+    const std::string path = dir.write("flight.scn", "as it was\n");
+    ASSERT_TRUE(Load(simtest::NewVesselScenario())) << error_;
+    world().find("Probe")->angvel.y = std::nan("");
+    EXPECT_FALSE(world().save_scenario_file(path, error_));
+    EXPECT_NE(error_.find("flight.scn: not saved: vessel \"Probe\": angular velocity not finite"), std::string::npos)
+        << error_;
+    EXPECT_EQ(simtest::ReadFile(path), "as it was\n");
 }
 
 TEST_F(Scenario, ASavedFlightLoadsBackToTheSameStateAndText) {

@@ -22,7 +22,7 @@ TEST(ScriptReader, ReadsEveryCommandWithItsArguments) {
         "hud 1920 1080\n"
         "anim\nangvel\ngroups\npose 227\nstate\nsummary\n"
         "save out.scn\n"
-        "focus Probe-2\n"
+        "focus Probe#2 # the name is the whole word\n"
         "echo   == Stage one ==  \n";
     sim::Script s;
     std::string error;
@@ -50,6 +50,7 @@ TEST(ScriptReader, ReadsEveryCommandWithItsArguments) {
     EXPECT_EQ(c[12].mesh_group, 227u);
     EXPECT_EQ(c[15].text, "out.scn");
     EXPECT_EQ(c[16].op, ScriptOp::Focus);
+    EXPECT_EQ(c[16].text, "Probe#2");
     EXPECT_EQ(c[17].text, "== Stage one ==");
 }
 
@@ -79,6 +80,8 @@ TEST(ScriptReader, UnknownCommandsAndBadArgumentsNameFileAndLine) {
         {"anim 1\n", 1, "takes no arguments"},
         {"save\n", 1, "usage: save FILE"},
         {"focus a b\n", 1, "usage: focus NAME"},
+        {"focus a#b c # d\n", 1, "usage: focus NAME"},
+        {"step 1\rstep 2\r", 1, "the lines end in a carriage return alone"},
     };
     for (const Case& c : cases) {
         sim::Script s;

@@ -39,11 +39,13 @@ std::string ReadFile(const std::string& path) {
     return s.str();
 }
 
-Run RunSim(const std::string& args, const std::string& stdin_text) {
+Run RunSim(const std::string& args, const std::string& stdin_text, const std::string& stdout_to,
+           const std::string& before) {
     ScratchDir io;
     const std::string in = io.write("stdin.txt", stdin_text);
-    const std::string command = std::string("\"") + VANTREL_SIM_PATH + "\" " + args + " < \"" + in + "\" > \"" +
-                                io.file("stdout.txt") + "\" 2> \"" + io.file("stderr.txt") + "\"";
+    const std::string out = stdout_to.empty() ? io.file("stdout.txt") : stdout_to;
+    const std::string command = before + "\"" + VANTREL_SIM_PATH + "\" " + args + " < \"" + in + "\" > \"" + out +
+                                "\" 2> \"" + io.file("stderr.txt") + "\"";
 #if defined(_WIN32)
     // cmd /c takes off the outermost quotes of the whole line.
     int status = std::system(("\"" + command + "\"").c_str());
@@ -54,6 +56,15 @@ Run RunSim(const std::string& args, const std::string& stdin_text) {
     status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 #endif
     return {status, ReadFile(io.file("stdout.txt")), ReadFile(io.file("stderr.txt"))};
+}
+
+std::string RootWithoutMeshes(const ScratchDir& dir) {
+    namespace fs = std::filesystem;
+    fs::create_directories(dir.path() / "Modules");
+    for (const auto& entry : fs::directory_iterator(fs::path(VANTREL_ROOT_DIR) / "Modules"))
+        fs::copy_file(entry.path(), dir.path() / "Modules" / entry.path().filename());
+    dir.write("Config/Vessels/Vantrel.cfg", "Module = Vantrel\n");
+    return dir.path().string();
 }
 
 std::string NewVesselScenario(const std::string& name) {

@@ -31,8 +31,15 @@ struct Run {
 };
 
 // Runs vantrel-sim with the arguments (each quoted), the script text on its
-// standard input when `stdin_text` is given with "--script -".
-Run RunSim(const std::string& args, const std::string& stdin_text = "");
+// standard input when `stdin_text` is given with "--script -". Its standard
+// output goes to `stdout_to` when given (Run::out is then empty), and the
+// shell runs `before` first (such as "ulimit -v 400000;").
+Run RunSim(const std::string& args, const std::string& stdin_text = "", const std::string& stdout_to = "",
+           const std::string& before = "");
+
+// Makes `dir` a root folder with the class's configuration and the built
+// module, but no Meshes/; returns its path.
+std::string RootWithoutMeshes(const ScratchDir& dir);
 
 // A scenario with one new vessel of the class, as in the data tree.
 std::string NewVesselScenario(const std::string& name = "Probe");

@@ -98,6 +98,37 @@ TEST_F(Flight, AScriptErrorNamesFileAndLineAndNothingIsSaved) {
     EXPECT_FALSE(std::filesystem::exists(saved));
 }
 
+// A step that leaves a state not finite stops the flight there: exit 1, a
+// message naming the vessel (or the date) and the time, and nothing saved,
+// not even over the scenario the flight came from.
+TEST_F(Flight, AStateThatIsNotFiniteStopsTheFlightAndNothingIsSaved) {
+    const struct {
+        const char* ship_lines;
+        const char* script;
+        const char* says;
+    } cases[] = {
+        {"  RPOS 1.496e11 0 0\n  VROT 1e300 1e300 0\n", "step 1\n",
+         "flight.txt:1: vessel \"Probe\": attitude not finite at simulated time 1 s"},
+        {"  RPOS 1e-110 0 0\n", "echo go\nstep 0.5 3\n",
+         "flight.txt:2: vessel \"Probe\": position not finite at simulated time 0.5 s"},
+        {"  RPOS 1.496e11 0 0\n  RVEL 0 0 29784.48\n", "step 1e308 2\n",
+         "flight.txt:1: vessel \"Probe\": position not finite at simulated time 1e+308 s"},
+        {nullptr, "step 1e308 2\n", "flight.txt:1: the date is not finite at simulated time inf s"},
+    };
+    for (const auto& c : cases) {
+        const std::string scenario = c.ship_lines == nullptr
+                                         ? std::string("BEGIN_ENVIRONMENT\n  Date MJD 60000.0\nEND_ENVIRONMENT\n")
+                                         : std::string("BEGIN_SHIPS\nProbe:Vantrel\n") + c.ship_lines + "END\nEND_SHIPS\n";
+        const simtest::Run r = Fly(c.script, scenario, "--save \"" + dir_.file("flight.scn") + "\"");
+        EXPECT_EQ(r.status, 1) << c.script;
+        EXPECT_NE(r.err.find(std::string(c.says) + ": the flight is stopped\n"), std::string::npos) << r.err;
+        EXPECT_EQ(simtest::ReadFile(dir_.file("flight.scn")), scenario) << "the scenario is as it was";
+        std::size_t files = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(dir_.path())) files += entry.exists();
+        EXPECT_EQ(files, 2u) << "the scenario and the script, nothing else";
+    }
+}
+
 TEST_F(Flight, BadScenariosAndClassNamesAreReportedWithFileAndLine) {
     std::string bad_line = simtest::NewVesselScenario();
     bad_line.replace(bad_line.find("  RVEL 0 0 29784.48"), 19, "  RVEL 0 zero 1");
@@ -124,19 +155,22 @@ TEST_F(Flight, ASavedScenarioFliesOnAndSavesToTheSameText) {
 }
 
 TEST_F(Flight, AMissingMeshIsOneWarningAndTheFlightGoesOn) {
-    // A root folder with the class and its module but no Meshes/.
     ScratchDir root;
-    namespace fs = std::filesystem;
-    fs::create_directories(root.path() / "Modules");
-    for (const auto& entry : fs::directory_iterator(fs::path(VANTREL_ROOT_DIR) / "Modules"))
-        fs::copy_file(entry.path(), root.path() / "Modules" / entry.path().filename());
-    root.write("Config/Vessels/Vantrel.cfg", "Module = Vantrel\n");
     const simtest::Run r = Fly("anim\n", "BEGIN_SHIPS\nA:Vantrel\nEND\nB:Vantrel\nEND\nEND_SHIPS\n",
-                               "--root \"" + root.path().string() + "\"");
+                               "--root \"" + simtest::RootWithoutMeshes(root) + "\"");
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.err.find("warning"), r.err.rfind("warning")) << r.err;  // one, for two vessels
     EXPECT_NE(r.err.find("Meshes/Vantrel4.msh"), std::string::npos) << r.err;
     EXPECT_NE(r.out.find("anim 4 0.5\n"), std::string::npos) << r.out;  // an empty block sets nothing
+}
+
+TEST_F(Flight, AShipWithAnEmptyBlockFliesOnItsFourMainEngines) {
+    const simtest::Run r = Fly("groups\nsummary\nthrust main 1\nstep 1\nsummary\n",
+                               "BEGIN_FOCUS\n  Ship Q\nEND_FOCUS\nBEGIN_SHIPS\nP:Vantrel\n  RPOS 1.496e11 0 0\nEND\n"
+                               "Q:Vantrel\nEND\nEND_SHIPS\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("group main 4: 0 1 2 3\nsummary Q t 0 mass 6001 "), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("summary Q t 1 mass 6000.89"), std::string::npos) << "propellant burnt:\n" << r.out;
 }
 
 TEST(Program, TheDemoFliesFromTheDataTreeAndBadOptionsAreUsageErrors) {

@@ -1,0 +1,156 @@
+// vantrel-sim given what a hostile or careless user gives it: folders for
+// files, empty names, device names, control bytes, files as other tools write
+// them, output that cannot be written and inputs too large for memory. Each
+// gets one clear answer.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "support.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using simtest::RunSim;
+using simtest::ScratchDir;
+
+std::string Q(const std::string& path) { return "\"" + path + "\""; }
+
+class OddInputs : public ::testing::Test {
+protected:
+    void SetUp() override { root_ = simtest::RootWithoutMeshes(root_dir_); }
+    // A scenario of one ship of the class.
+    std::string ShipOfClass(const std::string& class_name) {
+        return dir_.write("ship" + std::to_string(++ships_) + ".scn",
+                          "BEGIN_SHIPS\nProbe:" + class_name + "\nEND\nEND_SHIPS\n");
+    }
+    std::string Root() const { return " --root " + Q(root_); }
+    ScratchDir dir_, root_dir_;
+    std::string root_;
+    int ships_ = 0;
+};
+
+// One table of refused inputs: the exit status and the message, which never
+// carries a control byte to the terminal.
+TEST_F(OddInputs, RefusedInputsGetTheirStatusAndOneClearMessage) {
+    const std::string scn = dir_.write("good.scn", simtest::NewVesselScenario());
+    const std::string script = dir_.write("good.txt", "state\n");
+    const std::string folder = dir_.file("folder");
+    fs::create_directories(folder);
+    fs::create_directories(root_dir_.path() / "Config/Vessels/Folder.cfg");
+    root_dir_.write("Config/Vessels/NulModule.cfg", "Module = NUL\n");
+    const std::string flies = " --script " + Q(script) + Root();
+    struct Case {
+        std::string args;
+        int status;
+        std::string says;
+    };
+    const Case cases[] = {
+        {Q(folder) + flies, 1, "vantrel-sim: cannot read " + folder + ": is a directory\n"},
+        {Q(scn) + " --script " + Q(folder) + Root(), 2, "vantrel-sim: cannot read " + folder + ": is a directory\n"},
+        {Q(ShipOfClass("Folder")) + flies, 1,
+         ".scn:2: vessel class \"Folder\": cannot read " + root_ + "/Config/Vessels/Folder.cfg: is a directory\n"},
+        {Q(scn) + flies + " --save " + Q(folder), 1, "folder: not saved: a directory, not a regular file\n"},
+        {"\"\"" + flies, 2, "vantrel-sim: SCENARIO: empty file name\n"},
+        {Q(scn) + " --script \"\"" + Root(), 2, "vantrel-sim: --script: empty file name\n"},
+        {Q(scn) + flies + " --save \"\"", 2, "vantrel-sim: --save: empty file name\n"},
+        {Q(scn) + " --script " + Q(script) + " --root \"\"", 2, "vantrel-sim: --root: empty file name\n"},
+        {Q(ShipOfClass("AUX")) + flies, 1, ".scn:2: class name \"AUX\" refused: a device name of Windows"},
+        {Q(ShipOfClass("com7")) + flies, 1, ".scn:2: class name \"com7\" refused: a device name of Windows"},
+        {Q(ShipOfClass("NulModule")) + flies, 1, "NulModule.cfg:1: module name \"NUL\" refused: a device name of Windows"},
+        {Q(ShipOfClass("Van\x1B]0;owned\aTrel")) + flies, 1, "class name \"Van\\x1B]0;owned\\x07Trel\" refused"},
+        {Q(dir_.write("mac.scn", "BEGIN_SHIPS\rP:Vantrel\rEND\rEND_SHIPS\r")) + flies, 1,
+         "mac.scn:1: the lines end in a carriage return alone"},
+        {Q(scn) + " --script " + Q(dir_.write("mac.txt", "state\rstate\r")) + Root(), 2,
+         "mac.txt:1: the lines end in a carriage return alone"},
+        {Q(scn) + " --script " + Q(dir_.write("pose.txt", "anim\npose 3\n")) + Root(), 2,
+         "pose.txt:2: no mesh loaded for vessel \"Probe\": nothing to pose\n"},
+    };
+    for (const Case& c : cases) {
+        const simtest::Run r = RunSim(c.args);
+        EXPECT_EQ(r.status, c.status) << c.args << "\n" << r.err;
+        EXPECT_NE(r.err.find(c.says), std::string::npos) << c.args << "\n" << r.err;
+        EXPECT_EQ(r.err.find_first_of("\x1B\a\r"), std::string::npos) << r.err;
+        if (c.status == 2) {
+            EXPECT_EQ(r.out, "") << c.args << ": nothing runs";
+        }
+    }
+    EXPECT_EQ(simtest::ReadFile(scn), simtest::NewVesselScenario()) << "nothing saved anywhere";
+}
+
+// What Windows editors write, and what the host's users may name their ships.
+TEST_F(OddInputs, ByteOrderMarksAndShipNamesWithAHashAreFlown) {
+    const std::string bom = "\xEF\xBB\xBF";
+    root_dir_.write("Config/Vessels/Vantrel.cfg", bom + "Module = Vantrel\r\n");
+    root_dir_.write("Meshes/Vantrel4.msh", bom + simtest::ReadFile(std::string(VANTREL_ROOT_DIR) + "/Meshes/Vantrel4.msh"));
+    std::string fleet = bom + simtest::NewVesselScenario("Probe#1");
+    fleet.replace(fleet.find("END_SHIPS"), 9, "Other:Vantrel\nEND\nEND_SHIPS");
+    const std::string scn = dir_.write("fleet.scn", fleet);
+    const std::string script = dir_.write("fly.txt", bom + "focus Other\nfocus Probe#1 # the whole word\npose 0\nsummary\n");
+    const simtest::Run r = RunSim(Q(scn) + " --script " + Q(script) + Root());
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "") << "no warning: the mesh loaded";
+    EXPECT_EQ(r.out.rfind("pose 0\n", 0), 0u) << r.out;
+    EXPECT_NE(r.out.find("summary Probe#1 t 0 "), std::string::npos) << r.out;
+}
+
+TEST_F(OddInputs, ANonFiniteAnimationStateIsAWarningThatNamesTheShip) {
+    const std::string scn = dir_.write("nan.scn", "BEGIN_SHIPS\nProbe-7:Vantrel\n  Magnet 1 nan\nEND\nEND_SHIPS\n");
+    const simtest::Run r = RunSim(Q(scn) + " --script -" + Root(), "anim\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.err.find("warning: vessel \"Probe-7\": SetAnimation: state of animation 0 is not a finite number"),
+              std::string::npos)
+        << r.err;
+    EXPECT_NE(r.out.find("anim 0 0\n"), std::string::npos) << "kept at its previous state:\n" << r.out;
+}
+
+#if !defined(_WIN32)
+TEST_F(OddInputs, OutputThatCannotBeWrittenIsAFailure) {
+    const std::string scn = dir_.write("good.scn", simtest::NewVesselScenario());
+    const std::string saved = dir_.file("saved.scn");
+    for (const char* script : {"summary\n", "hud 800 600\nhud 800 600\nhud 800 600\nstep 1\nstate\nstate\nstate\n"}) {
+        const simtest::Run r = RunSim(Q(scn) + " --script -" + Root() + " --save " + Q(saved), script, "/dev/full");
+        EXPECT_EQ(r.status, 1) << script;
+        EXPECT_NE(r.err.find("vantrel-sim: cannot write the output to standard output"), std::string::npos) << r.err;
+        EXPECT_FALSE(fs::exists(saved)) << "nothing saved after a flight whose output was lost";
+    }
+    const simtest::Run help = RunSim("--help", "", "/dev/full");
+    EXPECT_EQ(help.status, 1);
+    EXPECT_NE(help.err.find("No space left on device"), std::string::npos) << help.err;
+}
+
+// The sanitizers' allocator ends the program on exhaustion instead of throwing.
+#  if defined(__SANITIZE_ADDRESS__)
+#    define VT_SANITIZED_ALLOCATOR 1
+#  elif defined(__has_feature)
+#    if __has_feature(address_sanitizer)
+#      define VT_SANITIZED_ALLOCATOR 1
+#    endif
+#  endif
+#  if !defined(VT_SANITIZED_ALLOCATOR)
+TEST_F(OddInputs, InputTooLargeForMemoryIsReportedNotAborted) {
+    std::string many = "BEGIN_SHIPS\n";
+    for (int i = 0; i < 20000; ++i) many += "Probe-" + std::to_string(i) + ":Vantrel\nEND\n";
+    many += "END_SHIPS\n";
+    const std::string scn = dir_.write("many.scn", many);
+    const std::string limit = "ulimit -v 200000; ";  // [KiB] the program needs about 60 MB, 20,000 vessels 330 MB
+    const std::string root = " --root " + Q(VANTREL_ROOT_DIR);
+    struct Case {
+        std::string args;
+        std::string file;
+    } cases[] = {
+        {"/dev/zero --script -", "/dev/zero"},
+        {Q(scn) + " --script -", scn},
+        {Q(scn) + " --script /dev/zero", "/dev/zero"},
+    };
+    for (const Case& c : cases) {
+        const simtest::Run r = RunSim(c.args + root, "", "", limit);
+        EXPECT_EQ(r.status, 1) << c.args << "\n" << r.err;
+        EXPECT_EQ(r.err, "vantrel-sim: out of memory reading " + c.file + "\n") << c.args;
+    }
+}
+#  endif
+#endif
+
+}  // namespace

@@ -1,0 +1,96 @@
+// What every reader of the host's text files does with text as other tools
+// write it: a byte order mark, classic Mac OS line ends, and what of a text
+// may reach a terminal in a message.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "sim/class_config.h"
+#include "sim/mesh_file.h"
+#include "sim/scenario_file.h"
+#include "sim/script.h"
+#include "sim/text_lines.h"
+
+namespace {
+
+struct Reader {
+    const char* name;
+    std::string text;  // a good file, LF line ends
+    std::function<bool(const std::string& text, std::string& error)> read;
+};
+
+const Reader kReaders[] = {
+    {"scenario", "BEGIN_SHIPS\nP:Vantrel\n  HF 0 0.5\nEND\nEND_SHIPS\n",
+     [](const std::string& t, std::string& e) {
+         sim::ScenarioText s;
+         return sim::ParseScenario(t, "f", s, e) && s.ships.size() == 1 && s.ships[0].name == "P" &&
+                s.ships[0].line_numbers == std::vector<int>{3};
+     }},
+    {"script", "echo hello\nstep 1\n",
+     [](const std::string& t, std::string& e) {
+         sim::Script s;
+         return sim::ParseScript(t, "f", s, e) && s.commands.size() == 2 && s.commands[0].text == "hello";
+     }},
+    {"class", "; the probe\nModule = Vantrel\n",
+     [](const std::string& t, std::string& e) {
+         sim::ClassConfig c;
+         return sim::ParseClassConfig(t, "f", c, e) && c.module == "Vantrel" && c.items.size() == 1;
+     }},
+    {"mesh", "MSHX1\nGROUPS 1\nGEOM 1 0\n0 0 0\n",
+     [](const std::string& t, std::string& e) {
+         sim::Mesh m;
+         return sim::ParseMesh(t, "f", m, e) && m.groups.size() == 1;
+     }},
+};
+
+TEST(OddText, EveryReaderSkipsAByteOrderMarkAndReadsCrLf) {
+    for (const Reader& r : kReaders) {
+        std::string error;
+        EXPECT_TRUE(r.read(r.text, error)) << r.name << ": " << error;
+        EXPECT_TRUE(r.read("\xEF\xBB\xBF" + r.text, error)) << r.name << " with a byte order mark: " << error;
+        std::string crlf;
+        for (char c : r.text) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+        EXPECT_TRUE(r.read("\xEF\xBB\xBF" + crlf, error)) << r.name << " with CR LF: " << error;
+    }
+}
+
+TEST(OddText, EveryReaderRefusesLinesEndedByACarriageReturnAlone) {
+    for (const Reader& r : kReaders) {
+        std::string cr;
+        for (char c : r.text) cr += c == '\n' ? '\r' : c;
+        for (const std::string& text : {cr, "\xEF\xBB\xBF" + cr}) {
+            std::string error;
+            EXPECT_FALSE(r.read(text, error)) << r.name;
+            EXPECT_EQ(error.rfind("f:1: the lines end in a carriage return alone", 0), 0u) << r.name << ": " << error;
+            EXPECT_EQ(error.find('\r'), std::string::npos) << r.name << ": " << error;
+        }
+    }
+    // A carriage return inside a later line of a file with proper line ends is
+    // left to the reader, as before.
+    std::string error;
+    sim::ScenarioText s;
+    EXPECT_TRUE(sim::ParseScenario("BEGIN_SHIPS\nP:Vantrel\n  HF 0\r0.5\nEND\nEND_SHIPS\n", "f", s, error)) << error;
+    EXPECT_TRUE(sim::CheckLineEnds("one line\r", "f", error));
+    EXPECT_TRUE(sim::CheckLineEnds("one line\r\r\n two\r", "f", error));
+}
+
+TEST(OddText, PrintableTextEscapesWhatATerminalWouldObey) {
+    const struct {
+        std::string text;
+        std::string shown;
+    } cases[] = {
+        {"Probe-1 \"x\" C:\\path", "Probe-1 \"x\" C:\\path"},
+        {"\x1B]0;title\a", "\\x1B]0;title\\x07"},
+        {std::string("a\0b", 3), "a\\x00b"},
+        {"tab\there\r\n\x7F", "tab\\x09here\\x0D\\x0A\\x7F"},
+        {"Sonde \xC3\xBC \xE2\x82\xAC \xF0\x9F\x9A\x80", "Sonde \xC3\xBC \xE2\x82\xAC \xF0\x9F\x9A\x80"},  // UTF-8 as it is
+        {"\xC2\x9B" "31m", "\\xC2\\x9B31m"},  // the C1 control CSI, encoded
+        {"\x9B" "31m", "\\x9B31m"},           // and raw
+        {"\xC3", "\\xC3"},                   // a character cut short
+        {"\xC0\xAF \xED\xA0\x80 \xF4\x90\x80\x80", "\\xC0\\xAF \\xED\\xA0\\x80 \\xF4\\x90\\x80\\x80"},  // overlong, surrogate, too large
+    };
+    for (const auto& c : cases) EXPECT_EQ(sim::Printable(c.text), c.shown) << c.shown;
+}
+
+}  // namespace
