@@ -164,10 +164,12 @@ TEST_F(Flight, AMissingMeshIsOneWarningAndTheFlightGoesOn) {
     EXPECT_NE(r.out.find("anim 4 0.5\n"), std::string::npos) << r.out;  // an empty block sets nothing
 }
 
-TEST_F(Flight, AShipWithAnEmptyBlockFliesOnItsFourMainEngines) {
+// Q's block holds none of the vessel's own lines (only its tank's level: a
+// tank that a block leaves out is empty, as in the simulator).
+TEST_F(Flight, AShipWithoutLinesOfItsOwnFliesOnItsFourMainEngines) {
     const simtest::Run r = Fly("groups\nsummary\nthrust main 1\nstep 1\nsummary\n",
                                "BEGIN_FOCUS\n  Ship Q\nEND_FOCUS\nBEGIN_SHIPS\nP:Vantrel\n  RPOS 1.496e11 0 0\nEND\n"
-                               "Q:Vantrel\nEND\nEND_SHIPS\n");
+                               "Q:Vantrel\n  PRPLEVEL 0:1\nEND\nEND_SHIPS\n");
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_NE(r.out.find("group main 4: 0 1 2 3\nsummary Q t 0 mass 6001 "), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("summary Q t 1 mass 6000.89"), std::string::npos) << "propellant burnt:\n" << r.out;
