@@ -98,7 +98,9 @@ int RemPio2(double x, double y[2]) {
     }
     // Large: z = |x| scaled by 2^-e0 into [2^23, 2^24), split into 24-bit chunks.
     const int e0 = (ix >> 20) - 1046;
-    double z = FromWords(static_cast<std::uint32_t>(ix - (e0 << 20)), LowWord(x));
+    // e0 is negative below 2^23 (down to 2^19 pi/2): the exponent's change in
+    // unsigned arithmetic, which a negative number may not be shifted in.
+    double z = FromWords(static_cast<std::uint32_t>(ix) - (static_cast<std::uint32_t>(e0) << 20), LowWord(x));
     double tx[3];
     for (int i = 0; i < 2; ++i) {
         tx[i] = static_cast<double>(static_cast<int>(z));
