@@ -3,7 +3,8 @@
 # Any invalid access, use of uninitialised memory or leak (definite or
 # indirect) fails the test it happens in. The soak runs are left out: a
 # million key presses take minutes under valgrind, and the sanitizer suite
-# runs them with LeakSanitizer.
+# runs them with LeakSanitizer. So are the real-host flights: scripts that run
+# Wine, whose programs are not ours (valgrind would report bash's own leaks).
 if(NOT BUILD)
   message(FATAL_ERROR "memcheck.cmake: pass -DBUILD=<build folder>")
 endif()
@@ -24,7 +25,7 @@ if(stale)
   file(REMOVE ${stale})
 endif()
 ctest_start(Experimental QUIET)
-ctest_memcheck(PARALLEL_LEVEL ${JOBS} EXCLUDE "^Soak\\." RETURN_VALUE failed DEFECT_COUNT defects)
+ctest_memcheck(PARALLEL_LEVEL ${JOBS} EXCLUDE "^Soak\\." EXCLUDE_LABEL realhost RETURN_VALUE failed DEFECT_COUNT defects)
 if(failed OR defects GREATER 0)
   # Name the tests and show what valgrind said of each.
   file(GLOB failed_lists "${CTEST_BINARY_DIRECTORY}/Testing/Temporary/LastTestsFailed*.log")
