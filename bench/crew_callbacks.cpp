@@ -7,7 +7,7 @@
 #include "bench/registry.h"
 #include "host/keys.h"
 #include "module/codes.h"
-#include "sim/sketchpad.h"
+#include "sim/api/sketchpad.h"
 
 namespace bench {
 namespace {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "host/types.h"
-#include "sim/call_log.h"
+#include "sim/api/call_log.h"
 
 namespace bench {
 

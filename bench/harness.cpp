@@ -6,7 +6,7 @@
 #include <map>
 #include <memory>
 
-#include "sim/rotation.h"
+#include "sim/math/rotation.h"
 
 namespace bench {
 

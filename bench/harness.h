@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "module/vantrel.h"
-#include "sim/call_log.h"
-#include "sim/module_loader.h"
-#include "sim/world.h"
+#include "sim/api/call_log.h"
+#include "sim/world/module_loader.h"
+#include "sim/world/world.h"
 
 namespace bench {
 

@@ -9,11 +9,11 @@
 
 #include "bench/harness.h"
 #include "bench/registry.h"
-#include "sim/number_text.h"
-#include "sim/scenario_file.h"
-#include "sim/script.h"
-#include "sim/script_runner.h"
-#include "sim/text_lines.h"
+#include "sim/text/number_text.h"
+#include "sim/files/scenario_file.h"
+#include "sim/script/script.h"
+#include "sim/script/script_runner.h"
+#include "sim/text/text_lines.h"
 
 namespace bench {
 namespace {

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "sim/world.h"
+#include "sim/world/world.h"
 
 namespace fuzz {
 

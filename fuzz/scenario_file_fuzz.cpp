@@ -19,10 +19,10 @@
 #include <vector>
 
 #include "fuzz_support.h"
-#include "sim/module_loader.h"
-#include "sim/scenario_file.h"
-#include "sim/text_lines.h"
-#include "sim/world.h"
+#include "sim/world/module_loader.h"
+#include "sim/files/scenario_file.h"
+#include "sim/text/text_lines.h"
+#include "sim/world/world.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include <string_view>
 
 #include "fuzz_support.h"
-#include "sim/script.h"
-#include "sim/script_runner.h"
-#include "sim/world.h"
+#include "sim/script/script.h"
+#include "sim/script/script_runner.h"
+#include "sim/world/world.h"
 
 namespace {
 

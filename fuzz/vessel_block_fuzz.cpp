@@ -24,9 +24,9 @@
 #include "fuzz_support.h"
 #include "module/vantrel.h"
 #include "scenario/value_text.h"
-#include "sim/scenario_block.h"
-#include "sim/sketchpad.h"
-#include "sim/world.h"
+#include "sim/files/scenario_block.h"
+#include "sim/api/sketchpad.h"
+#include "sim/world/world.h"
 
 namespace {
 

@@ -20,11 +20,11 @@
 #  include <io.h>
 #endif
 
-#include "sim/scenario_file.h"
-#include "sim/script.h"
-#include "sim/script_runner.h"
-#include "sim/text_lines.h"
-#include "sim/world.h"
+#include "sim/files/scenario_file.h"
+#include "sim/script/script.h"
+#include "sim/script/script_runner.h"
+#include "sim/text/text_lines.h"
+#include "sim/world/world.h"
 
 namespace {
 

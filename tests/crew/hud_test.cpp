@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "crew/hud.h"
-#include "sim/sketchpad.h"
+#include "sim/api/sketchpad.h"
 #include "support/vessel_fixture.h"
 
 namespace {

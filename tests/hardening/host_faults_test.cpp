@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "sim/scenario_block.h"
-#include "sim/sketchpad.h"
+#include "sim/files/scenario_block.h"
+#include "sim/api/sketchpad.h"
 #include "support/vessel_fixture.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include <sstream>
 #include <string>
 
-#include "sim/file_writer.h"
+#include "sim/files/file_writer.h"
 #include "support/vessel_fixture.h"
 
 #if !defined(_WIN32)

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "sim/scenario_block.h"
+#include "sim/files/scenario_block.h"
 #include "support/vessel_fixture.h"
 
 #if defined(__SANITIZE_ADDRESS__)

@@ -10,7 +10,7 @@
 
 #include "attitude/reaction_wheels.h"
 #include "scenario/value_text.h"
-#include "sim/scenario_block.h"
+#include "sim/files/scenario_block.h"
 #include "support/vessel_fixture.h"
 
 namespace {

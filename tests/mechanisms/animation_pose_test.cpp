@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "pose_support.h"
-#include "sim/animation.h"
+#include "sim/world/animation.h"
 #include "support/vessel_fixture.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "pose_support.h"
-#include "sim/animation.h"
+#include "sim/world/animation.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "sim/math.h"
-#include "sim/rotation.h"
+#include "sim/math/math.h"
+#include "sim/math/rotation.h"
 
 namespace vt {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "flight_compare.h"
-#include "sim/text_lines.h"
+#include "sim/text/text_lines.h"
 
 int main(int argc, char** argv) {
     if (argc != 3) {

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <vector>
 
-#include "sim/number_text.h"
-#include "sim/text_lines.h"
+#include "sim/text/number_text.h"
+#include "sim/text/text_lines.h"
 
 namespace realhost {
 namespace {

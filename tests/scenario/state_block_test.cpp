@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
-#include "sim/rotation.h"
-#include "sim/scenario_block.h"
+#include "sim/math/rotation.h"
+#include "sim/files/scenario_block.h"
 #include "support/vessel_fixture.h"
 
 namespace {

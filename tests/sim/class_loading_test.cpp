@@ -2,7 +2,7 @@
 // names that could make the host open a file elsewhere.
 #include <gtest/gtest.h>
 
-#include "sim/module_loader.h"
+#include "sim/world/module_loader.h"
 #include "support.h"
 #include "support/vessel_fixture.h"
 

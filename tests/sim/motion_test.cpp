@@ -5,9 +5,9 @@
 #include <cmath>
 #include <string>
 
-#include "sim/number_text.h"
-#include "sim/rotation.h"
-#include "sim/motion.h"
+#include "sim/text/number_text.h"
+#include "sim/math/rotation.h"
+#include "sim/world/motion.h"
 #include "support/vessel_fixture.h"
 
 namespace {

@@ -6,11 +6,11 @@
 #include <functional>
 #include <string>
 
-#include "sim/class_config.h"
-#include "sim/mesh_file.h"
-#include "sim/scenario_file.h"
-#include "sim/script.h"
-#include "sim/text_lines.h"
+#include "sim/files/class_config.h"
+#include "sim/files/mesh_file.h"
+#include "sim/files/scenario_file.h"
+#include "sim/script/script.h"
+#include "sim/text/text_lines.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <limits>
 
-#include "sim/portable_math.h"
+#include "sim/math/portable_math.h"
 
 namespace {
 

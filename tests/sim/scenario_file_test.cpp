@@ -4,9 +4,9 @@
 
 #include <cmath>
 
-#include "sim/rotation.h"
-#include "sim/scenario_file.h"
-#include "sim/text_lines.h"
+#include "sim/math/rotation.h"
+#include "sim/files/scenario_file.h"
+#include "sim/text/text_lines.h"
 #include "support.h"
 #include "support/vessel_fixture.h"
 

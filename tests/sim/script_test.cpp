@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "host/keys.h"
-#include "sim/script.h"
+#include "sim/script/script.h"
 
 namespace {
 

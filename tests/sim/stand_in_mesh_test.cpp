@@ -5,7 +5,7 @@
 #include <cmath>
 #include <set>
 
-#include "sim/animation.h"
+#include "sim/world/animation.h"
 #include "support/vessel_fixture.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "sim/module_loader.h"
-#include "sim/world.h"
+#include "sim/world/module_loader.h"
+#include "sim/world/world.h"
 
 namespace {
 

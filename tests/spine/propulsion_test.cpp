@@ -5,7 +5,7 @@
 #include <map>
 #include <vector>
 
-#include "sim/math.h"
+#include "sim/math/math.h"
 #include "support/vessel_fixture.h"
 
 namespace {

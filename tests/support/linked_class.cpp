@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "module/vantrel.h"
-#include "sim/mesh.h"
-#include "sim/world.h"
+#include "sim/world/mesh.h"
+#include "sim/world/world.h"
 
 namespace vt {
 

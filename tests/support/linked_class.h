@@ -2,7 +2,7 @@
 // built module: such programs call the vessel's own operations directly.
 #pragma once
 
-#include "sim/module_loader.h"
+#include "sim/world/module_loader.h"
 
 namespace vt {
 

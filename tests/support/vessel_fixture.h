@@ -7,9 +7,9 @@
 #include <string>
 
 #include "module/vantrel.h"
-#include "sim/call_log.h"
-#include "sim/module_loader.h"
-#include "sim/world.h"
+#include "sim/api/call_log.h"
+#include "sim/world/module_loader.h"
+#include "sim/world/world.h"
 #include "support/linked_class.h"
 
 namespace vt {

@@ -2,7 +2,7 @@
 // records its call, with the instance it was given, in the host's call log.
 #include "host/api_export.h"
 #include "host/types.h"
-#include "sim/world.h"
+#include "sim/world/world.h"
 
 namespace {
 void Record(const char* hook, HINSTANCE module) {

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "sim/module_loader.h"
-#include "sim/world.h"
+#include "sim/world/module_loader.h"
+#include "sim/world/world.h"
 
 namespace {
 

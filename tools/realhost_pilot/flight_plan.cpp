@@ -1,7 +1,7 @@
 #include "tools/realhost_pilot/flight_plan.h"
 
-#include "sim/number_text.h"
-#include "sim/text_lines.h"
+#include "sim/text/number_text.h"
+#include "sim/text/text_lines.h"
 
 namespace pilot {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "sim/script.h"
+#include "sim/script/script.h"
 
 namespace pilot {
 

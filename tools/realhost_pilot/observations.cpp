@@ -4,10 +4,10 @@
 #include <fstream>
 #include <string>
 
-#include "sim/group_types.h"
-#include "sim/number_text.h"
-#include "sim/script.h"
-#include "sim/text_lines.h"
+#include "sim/api/group_types.h"
+#include "sim/text/number_text.h"
+#include "sim/script/script.h"
+#include "sim/text/text_lines.h"
 
 namespace pilot {
 namespace {

@@ -1,0 +1,216 @@
+#include "sim/files/file_writer.h"
+
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <random>
+#include <system_error>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include "sim/text/number_text.h"
+
+#if defined(_WIN32)
+#  include <io.h>
+#  include <windows.h>
+#else
+#  include <unistd.h>
+#endif
+
+namespace sim {
+namespace {
+
+namespace fs = std::filesystem;
+
+BeforeRenameHook before_rename_hook = nullptr;
+
+bool FaultRequested(const std::string& temporary) {
+    const char* env = std::getenv("VANTREL_FAULT_BEFORE_RENAME");
+    if (env != nullptr && *env != '\0') return true;
+    return before_rename_hook != nullptr && before_rename_hook(temporary);
+}
+
+// Links are followed to the file they name, which need not exist yet.
+constexpr int kMaxLinks = 40;  // as the platform's own path lookup allows
+
+bool FollowLinks(const std::string& path, fs::path& target, std::string& error) {
+    fs::path p = path;
+    for (int hops = 0; hops < kMaxLinks; ++hops) {
+        std::error_code ec;
+        if (!fs::is_symlink(fs::symlink_status(p, ec))) {
+            target = p;
+            return true;
+        }
+        const fs::path next = fs::read_symlink(p, ec);
+        if (ec) {
+            error = path + ": cannot read the link: " + ec.message();
+            return false;
+        }
+        p = next.is_absolute() ? next : p.parent_path() / next;
+    }
+    error = path + ": too many levels of symbolic links";
+    return false;
+}
+
+// What a target that cannot be replaced by a regular file is, or null.
+const char* NotARegularFile(fs::file_type type) {
+    switch (type) {
+        case fs::file_type::regular:
+        case fs::file_type::not_found:
+        case fs::file_type::none: return nullptr;  // none: unknown yet; creating the file will tell
+        case fs::file_type::directory: return "a directory";
+        case fs::file_type::character:
+        case fs::file_type::block: return "a device";
+        case fs::file_type::fifo: return "a FIFO";
+        case fs::file_type::socket: return "a socket";
+        default: return "not a regular file";
+    }
+}
+
+// Eight hexadecimal digits that no other save is likely to pick.
+std::string UniqueTag() {
+    static std::atomic<unsigned> serial{0};
+    unsigned long long bits = static_cast<unsigned long long>(
+        std::chrono::steady_clock::now().time_since_epoch().count());
+    try {
+        bits ^= std::random_device{}();
+    } catch (const std::exception&) {
+        // No entropy source: the clock and the serial still differ per try.
+    }
+    bits = bits * 0x9E3779B97F4A7C15ull + serial++;
+    static const char kHex[] = "0123456789abcdef";
+    std::string tag(8, '0');
+    for (char& c : tag) {
+        c = kHex[bits & 15];
+        bits >>= 4;
+    }
+    return tag;
+}
+
+#if defined(_WIN32)
+int OpenNew(const std::string& path) {
+    return _open(path.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY | _O_NOINHERIT, _S_IREAD | _S_IWRITE);
+}
+long WriteSome(int fd, const char* data, std::size_t size) {
+    return _write(fd, data, static_cast<unsigned>(size > 0x40000000u ? 0x40000000u : size));
+}
+int SyncFile(int fd) { return _commit(fd); }
+int CloseFile(int fd) { return _close(fd); }
+#else
+int OpenNew(const std::string& path) { return open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666); }
+long WriteSome(int fd, const char* data, std::size_t size) { return static_cast<long>(write(fd, data, size)); }
+int SyncFile(int fd) { return fsync(fd); }
+int CloseFile(int fd) { return close(fd); }
+#endif
+
+// A new file of a name no file or link has in the folder; -1 with error when none can be made.
+int CreateTemporary(const fs::path& target, std::string& temporary, std::string& error) {
+    constexpr int kTries = 100;
+    for (int i = 0; i < kTries; ++i) {
+        temporary = target.string() + "." + UniqueTag() + ".tmp";
+        const int fd = OpenNew(temporary);
+        if (fd >= 0) return fd;
+        if (errno != EEXIST) break;
+    }
+    error = target.string() + ": cannot create a temporary file beside it: " + std::strerror(errno);
+    return -1;
+}
+
+// Writes, syncs and closes the file, so that the rename only ever publishes
+// a complete file; the permission bits of the file it replaces, when given.
+bool WriteWhole(int fd, const std::string& temporary, std::string_view content, const fs::perms* keep,
+                std::string& error) {
+    const char* p = content.data();
+    std::size_t left = content.size();
+    bool ok = true;
+    while (ok && left > 0) {
+        const long n = WriteSome(fd, p, left);
+        if (n < 0 && errno == EINTR) continue;
+        ok = n > 0;
+        if (ok) {
+            p += n;
+            left -= static_cast<std::size_t>(n);
+        }
+    }
+    ok = ok && SyncFile(fd) == 0;
+#if !defined(_WIN32)
+    if (ok && keep != nullptr) ok = fchmod(fd, static_cast<mode_t>(*keep)) == 0;
+#endif
+    const int saved_errno = errno;
+    ok = CloseFile(fd) == 0 && ok;
+#if defined(_WIN32)
+    std::error_code ec;
+    if (ok && keep != nullptr) fs::permissions(temporary, *keep, ec);  // the read-only attribute
+    ok = ok && !ec;
+#endif
+    if (!ok) error = temporary + ": cannot write file: " + std::strerror(saved_errno ? saved_errno : errno);
+    return ok;
+}
+
+bool ReplaceWith(const std::string& temporary, const fs::path& target, const fs::perms* keep,
+                 std::string& error) {
+#if defined(_WIN32)
+    // Windows will not replace a read-only file: its attribute is lifted for
+    // the move and given back if the move fails (the new file carries it).
+    std::error_code ec;
+    const bool read_only = keep != nullptr && (*keep & fs::perms::owner_write) == fs::perms::none;
+    if (read_only) fs::permissions(target, fs::perms::owner_write, fs::perm_options::add, ec);
+    if (MoveFileExA(temporary.c_str(), target.string().c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        return true;
+    const DWORD code = GetLastError();
+    if (read_only) fs::permissions(target, *keep, ec);
+    error = target.string() + ": cannot replace file (error " + FormatInt(static_cast<long long>(code)) + ")";
+    return false;
+#else
+    (void)keep;
+    if (std::rename(temporary.c_str(), target.c_str()) == 0) return true;
+    error = target.string() + ": cannot replace file: " + std::strerror(errno);
+    return false;
+#endif
+}
+
+}  // namespace
+
+void SetBeforeRenameHook(BeforeRenameHook hook) { before_rename_hook = hook; }
+
+bool WriteFileAtomically(const std::string& path, std::string_view content, std::string& error) {
+    if (path.empty()) {
+        error = "empty file name: nothing saved";
+        return false;
+    }
+    fs::path target;
+    if (!FollowLinks(path, target, error)) return false;
+    std::error_code ec;
+    const fs::file_status status = fs::status(target, ec);
+    if (const char* kind = NotARegularFile(status.type())) {
+        error = path + ": not saved: " + kind + ", not a regular file";
+        return false;
+    }
+    const fs::perms kept = status.permissions() & fs::perms::mask;
+    const fs::perms* keep = fs::is_regular_file(status) ? &kept : nullptr;
+
+    std::string temporary;
+    const int fd = CreateTemporary(target, temporary, error);
+    if (fd < 0) return false;
+    if (!WriteWhole(fd, temporary, content, keep, error)) {
+        std::remove(temporary.c_str());
+        return false;
+    }
+    if (FaultRequested(temporary)) {
+        error = path + ": save interrupted before the rename (fault injection); the previous file is unchanged, "
+                       "the new text is in " + temporary;
+        return false;
+    }
+    if (!ReplaceWith(temporary, target, keep, error)) {
+        std::remove(temporary.c_str());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace sim

@@ -1,0 +1,134 @@
+#include "sim/files/host_state.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "sim/text/number_text.h"
+#include "sim/math/rotation.h"
+#include "sim/files/scenario_block.h"
+#include "sim/text/text_lines.h"
+
+namespace sim {
+namespace {
+
+// Below this |w|^2 [rad^2/s^2] the simulator writes no VROT line: the vessel is at rest.
+constexpr double kRestRate2 = 1e-8;
+
+bool ReadFinite(std::string_view word, double& out) { return ParseDouble(word, out) && std::isfinite(out); }
+
+bool ReadVector(const std::vector<std::string_view>& words, VECTOR3& out) {
+    return words.size() == 4 && ReadFinite(words[1], out.x) && ReadFinite(words[2], out.y) &&
+           ReadFinite(words[3], out.z);
+}
+
+void Report(void* status, const std::string& message) {
+    auto* st = static_cast<LoadStatus*>(status);
+    if (st == nullptr) return;
+    if (st->block == nullptr) {
+        st->errors.push_back(message);
+        return;
+    }
+    st->errors.push_back(Where(st->block->file, st->block->current_line_number(), message));
+}
+
+// The three numbers in fixed notation, as the simulator writes its vectors.
+std::string Fixed(const VECTOR3& v, int decimals) {
+    return FormatFixed(v.x, decimals) + ' ' + FormatFixed(v.y, decimals) + ' ' + FormatFixed(v.z, decimals);
+}
+
+bool ReadLevels(Vessel& v, const std::vector<std::string_view>& words, void* status) {
+    for (std::size_t i = 1; i < words.size(); ++i) {
+        const std::string_view entry = words[i];
+        const std::size_t colon = entry.find(':');
+        int index = 0;
+        double level = 0;
+        if (colon == std::string_view::npos || !ParseInt(entry.substr(0, colon), index) ||
+            !ReadFinite(entry.substr(colon + 1), level) || index < 0 || level < 0 || level > 1) {
+            Report(status, "PRPLEVEL entry \"" + std::string(entry) + "\" is not INDEX:LEVEL with LEVEL in 0..1");
+            return false;
+        }
+        if (static_cast<std::size_t>(index) >= v.tanks.size()) {
+            Report(status, "PRPLEVEL names tank " + FormatInt(index) + ", which the vessel lacks");
+            return false;
+        }
+        Tank& tank = *v.tanks[index];
+        tank.mass = level * tank.max_mass;
+    }
+    return true;
+}
+
+// NAVFREQ: a channel for each receiver, in order (receivers not named keep
+// theirs); XPDR: the transponder's channel.
+bool ReadChannels(const std::vector<std::string_view>& words, std::uint32_t* channels, std::size_t count,
+                  void* status) {
+    const std::size_t given = words.size() - 1;
+    bool ok = given >= 1 && given <= count;
+    std::uint32_t read[2] = {0, 0};
+    for (std::size_t i = 0; ok && i < given; ++i) ok = ParseUnsigned(words[i + 1], read[i]);
+    if (!ok) {
+        Report(status, std::string(words[0]) + " needs " + (count == 1 ? "one channel" : "one or two channels") +
+                           " (whole numbers from 0 to 4294967295)");
+        return false;
+    }
+    for (std::size_t i = 0; i < given; ++i) channels[i] = read[i];
+    return true;
+}
+
+std::string Levels(const Vessel& v) {
+    std::string levels;
+    for (std::size_t i = 0; i < v.tanks.size(); ++i) {
+        const Tank& t = *v.tanks[i];
+        if (t.mass <= 0.0) continue;  // an empty tank is left out, and reads back empty
+        if (!levels.empty()) levels += ' ';
+        levels += FormatInt(static_cast<long long>(i)) + ":" + FormatFixed(t.mass / t.max_mass, 6);
+    }
+    return levels;
+}
+
+}  // namespace
+
+void ParseHostStateLine(Vessel& v, const char* line, void* status) {
+    if (line == nullptr) return;
+    const std::string_view text(line);
+    const std::vector<std::string_view> words = SplitWords(text);
+    if (words.empty()) return;
+    const std::string_view key = words[0];
+    VECTOR3 vec{};
+    if (key == "RPOS" || key == "RVEL" || key == "AROT" || key == "VROT") {
+        if (!ReadVector(words, vec)) return Report(status, std::string(key) + " needs three finite numbers");
+        if (key == "RPOS") {
+            v.pos = vec;
+        } else if (key == "RVEL") {
+            v.vel = vec;
+        } else if (key == "AROT") {
+            v.R = AttitudeFromAngles(vec * kRadPerDeg);
+        } else {
+            v.angvel = vec * kRadPerDeg;
+        }
+    } else if (key == "STATUS") {
+        v.status = std::string(Trim(text.substr(text.find("STATUS") + 6)));
+    } else if (key == "PRPLEVEL") {
+        ReadLevels(v, words, status);
+    } else if (key == "NAVFREQ") {
+        ReadChannels(words, v.navfreq.data(), v.navfreq.size(), status);
+    } else if (key == "XPDR") {
+        ReadChannels(words, &v.xpdr, 1, status);
+    }
+}
+
+void WriteHostState(const Vessel& v, FILEHANDLE scn) {
+    WriteScenarioLine(scn, "STATUS", v.status.c_str());
+    WriteScenarioLine(scn, "RPOS", Fixed(v.pos, 3).c_str());
+    WriteScenarioLine(scn, "RVEL", Fixed(v.vel, 4).c_str());
+    WriteScenarioLine(scn, "AROT", Fixed(AnglesFromAttitude(v.R) * (1 / kRadPerDeg), 3).c_str());
+    if (dot(v.angvel, v.angvel) > kRestRate2)
+        WriteScenarioLine(scn, "VROT", Fixed(v.angvel * (1 / kRadPerDeg), 4).c_str());
+    const std::string levels = Levels(v);
+    if (!levels.empty()) WriteScenarioLine(scn, "PRPLEVEL", levels.c_str());
+    const std::string navfreq = FormatInt(v.navfreq[0]) + ' ' + FormatInt(v.navfreq[1]);
+    WriteScenarioLine(scn, "NAVFREQ", navfreq.c_str());
+    if (v.caps.transponder) WriteScenarioLine(scn, "XPDR", FormatInt(v.xpdr).c_str());
+}
+
+}  // namespace sim

@@ -1,0 +1,220 @@
+#include "sim/script/script.h"
+
+#include <cmath>
+
+#include "sim/script/key_names.h"
+#include "sim/text/number_text.h"
+#include "sim/text/text_lines.h"
+#include "sim/api/group_types.h"
+
+namespace sim {
+namespace {
+
+struct GroupName {
+    const char* name;
+    THGROUP_TYPE type;
+};
+
+// In THGROUP_TYPE order, so that a type indexes its own row.
+constexpr GroupName kGroupNames[] = {
+    {"main", THGROUP_MAIN},
+    {"retro", THGROUP_RETRO},
+    {"hover", THGROUP_HOVER},
+    {"pitchup", THGROUP_ATT_PITCHUP},
+    {"pitchdown", THGROUP_ATT_PITCHDOWN},
+    {"yawleft", THGROUP_ATT_YAWLEFT},
+    {"yawright", THGROUP_ATT_YAWRIGHT},
+    {"bankleft", THGROUP_ATT_BANKLEFT},
+    {"bankright", THGROUP_ATT_BANKRIGHT},
+    {"right", THGROUP_ATT_RIGHT},
+    {"left", THGROUP_ATT_LEFT},
+    {"up", THGROUP_ATT_UP},
+    {"down", THGROUP_ATT_DOWN},
+    {"forward", THGROUP_ATT_FORWARD},
+    {"back", THGROUP_ATT_BACK},
+};
+static_assert(sizeof(kGroupNames) / sizeof(kGroupNames[0]) == kGroupTypes, "a name for every group type");
+
+// Long enough for any flight, short enough that the count is exact.
+constexpr double kMaxSteps = 1e9;
+
+struct LineReader {
+    const std::string& file;
+    int line;
+    std::string& error;
+    const std::vector<std::string_view>& words;
+
+    bool fail(const std::string& message) {
+        error = Where(file, line, message);
+        return false;
+    }
+    std::string usage(const char* form) { return std::string("usage: ") + form; }
+
+    bool count(std::size_t min, std::size_t max, const char* form) {
+        const std::size_t n = words.size() - 1;
+        return (n >= min && n <= max) || fail(usage(form));
+    }
+    bool number(std::size_t i, double& out, const char* what) {
+        if (ParseDouble(words[i], out) && std::isfinite(out)) return true;
+        return fail(std::string(what) + " \"" + std::string(words[i]) + "\" is not a number");
+    }
+    bool whole(std::size_t i, long long& out, long long min, long long max, const char* what) {
+        int n = 0;
+        if (ParseInt(words[i], n) && n >= min && n <= max) {
+            out = n;
+            return true;
+        }
+        return fail(std::string(what) + " \"" + std::string(words[i]) + "\" is not a whole number from " +
+                    FormatInt(min) + " to " + FormatInt(max));
+    }
+    bool chord(std::string_view word, KeyChord& out) {
+        std::string name;
+        for (char c : word) name += c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
+        std::string_view key = name;
+        out.shift = key.rfind("shift+", 0) == 0;
+        if (out.shift) key.remove_prefix(6);
+        if (!KeyCode(key, out.key)) return fail("unknown key \"" + std::string(word) + "\"");
+        out.name = name;
+        return true;
+    }
+};
+
+bool ParseCommand(LineReader& in, std::string_view line_text, ScriptCommand& c) {
+    const std::string_view op = in.words[0];
+    const auto& w = in.words;
+    long long n = 0;
+    if (op == "step") {
+        c.op = ScriptOp::Step;
+        if (!in.count(1, 2, "step DT [N]") || !in.number(1, c.dt, "step length")) return false;
+        if (c.dt < 0) return in.fail("step length must not be negative");
+        if (w.size() == 3 && !in.whole(2, c.steps, 0, 2147483647, "step count")) return false;
+        return true;
+    }
+    if (op == "run") {
+        c.op = ScriptOp::Run;
+        double t = 0;
+        c.dt = 0.02;
+        if (!in.count(1, 2, "run T [DT]") || !in.number(1, t, "run time")) return false;
+        if (w.size() == 3 && !in.number(2, c.dt, "step length")) return false;
+        if (t < 0) return in.fail("run time must not be negative");
+        if (c.dt <= 0) return in.fail("step length must be more than 0");
+        const double steps = std::round(t / c.dt);
+        if (!(steps <= kMaxSteps)) return in.fail("run of more than 1e9 steps");
+        c.steps = static_cast<long long>(steps);
+        return true;
+    }
+    if (op == "press") {
+        c.op = ScriptOp::Press;
+        c.keys.resize(1);
+        return in.count(1, 1, "press [shift+]KEY") && in.chord(w[1], c.keys[0]);
+    }
+    if (op == "hold" || op == "release") {
+        c.op = op == "hold" ? ScriptOp::Hold : ScriptOp::Release;
+        if (!in.count(1, 256, op == "hold" ? "hold [shift+]KEY ..." : "release KEY ... | release all")) return false;
+        if (c.op == ScriptOp::Release && w.size() == 2 && w[1] == "all") {
+            c.op = ScriptOp::ReleaseAll;
+            return true;
+        }
+        c.keys.resize(w.size() - 1);
+        for (std::size_t i = 1; i < w.size(); ++i)
+            if (!in.chord(w[i], c.keys[i - 1])) return false;
+        return true;
+    }
+    if (op == "thrust") {
+        c.op = ScriptOp::Thrust;
+        if (!in.count(2, 2, "thrust GROUP LEVEL")) return false;
+        bool found = false;
+        for (const GroupName& g : kGroupNames)
+            if (w[1] == g.name) {
+                c.group = g.type;
+                found = true;
+            }
+        if (!found) {
+            std::string known;
+            for (const GroupName& g : kGroupNames) known += std::string(known.empty() ? "" : ", ") + g.name;
+            return in.fail("unknown thruster group \"" + std::string(w[1]) + "\" (one of " + known + ")");
+        }
+        if (!in.number(2, c.level, "level")) return false;
+        if (c.level < 0 || c.level > 1) return in.fail("level must be from 0 to 1");
+        return true;
+    }
+    if (op == "hud") {
+        c.op = ScriptOp::Hud;
+        long long width = 0, height = 0;
+        if (!in.count(2, 2, "hud W H") || !in.whole(1, width, 0, 100000, "width") ||
+            !in.whole(2, height, 0, 100000, "height"))
+            return false;
+        c.width = static_cast<int>(width);
+        c.height = static_cast<int>(height);
+        return true;
+    }
+    if (op == "pose") {
+        c.op = ScriptOp::Pose;
+        if (!in.count(1, 1, "pose G") || !in.whole(1, n, 0, 2147483647, "mesh group")) return false;
+        c.mesh_group = static_cast<UINT>(n);
+        return true;
+    }
+    if (op == "save" || op == "focus") {
+        c.op = op == "save" ? ScriptOp::Save : ScriptOp::Focus;
+        if (!in.count(1, 1, op == "save" ? "save FILE" : "focus NAME")) return false;
+        c.text = std::string(w[1]);
+        return true;
+    }
+    if (op == "echo") {
+        c.op = ScriptOp::Echo;
+        c.text = std::string(Trim(Trim(line_text).substr(4)));
+        return true;
+    }
+    struct Plain {
+        std::string_view name;
+        ScriptOp op;
+    };
+    static constexpr Plain kPlain[] = {{"anim", ScriptOp::Anim},     {"angvel", ScriptOp::Angvel},
+                                       {"groups", ScriptOp::Groups}, {"state", ScriptOp::State},
+                                       {"summary", ScriptOp::Summary}};
+    for (const Plain& p : kPlain) {
+        if (op != p.name) continue;
+        c.op = p.op;
+        if (w.size() != 1) return in.fail(std::string(p.name) + " takes no arguments");
+        return true;
+    }
+    return in.fail("unknown command \"" + std::string(op) + "\"");
+}
+
+// The command of a line, without its comment: a '#' starts one, except in the
+// name of `focus NAME`, which is read whole (ship names may hold a '#'); a
+// comment may follow the name after a blank.
+std::string_view WithoutComment(std::string_view line) {
+    const std::vector<std::string_view> words = SplitWords(line);
+    std::size_t from = 0;
+    if (words.size() >= 2 && words[0] == "focus")
+        from = static_cast<std::size_t>(words[1].data() + words[1].size() - line.data());
+    return line.substr(0, line.find('#', from));
+}
+
+}  // namespace
+
+bool ParseScript(std::string_view text, const std::string& file, Script& out, std::string& error) {
+    out.file = file;
+    out.commands.clear();
+    if (!CheckLineEnds(text, file, error)) return false;
+    const std::vector<std::string_view> lines = SplitLines(text);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::string_view line = WithoutComment(lines[i]);
+        const std::vector<std::string_view> words = SplitWords(line);
+        if (words.empty()) continue;
+        ScriptCommand c;
+        c.line = static_cast<int>(i) + 1;
+        LineReader in{file, c.line, error, words};
+        if (!ParseCommand(in, line, c)) return false;
+        out.commands.push_back(std::move(c));
+    }
+    return true;
+}
+
+const char* GroupTypeName(THGROUP_TYPE type) {
+    const int i = static_cast<int>(type);
+    return i >= 0 && i < kGroupTypes ? kGroupNames[i].name : "unknown";
+}
+
+}  // namespace sim

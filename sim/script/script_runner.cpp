@@ -1,0 +1,190 @@
+#include "sim/script/script_runner.h"
+
+#include <charconv>
+
+#include "sim/world/animation.h"
+#include "sim/world/finite_state.h"
+#include "sim/text/number_text.h"
+#include "sim/files/scenario_block.h"
+#include "sim/api/sketchpad.h"
+#include "sim/text/text_lines.h"
+
+namespace sim {
+namespace {
+
+constexpr int kHudMode = 1;  // the host's orbit HUD
+
+bool NeedsFocus(ScriptOp op) {
+    switch (op) {
+        case ScriptOp::Press:
+        case ScriptOp::Thrust:
+        case ScriptOp::Hud:
+        case ScriptOp::Anim:
+        case ScriptOp::Angvel:
+        case ScriptOp::Groups:
+        case ScriptOp::Pose:
+        case ScriptOp::State:
+        case ScriptOp::Summary: return true;
+        default: return false;
+    }
+}
+
+std::string G(double x) { return FormatG17(x); }
+
+std::string Colour(DWORD colour) {
+    char digits[16];
+    auto r = std::to_chars(digits, digits + sizeof digits, colour & 0xFFFFFFu, 16);
+    std::string hex(digits, r.ptr);
+    for (char& c : hex)
+        if (c >= 'a' && c <= 'f') c = char(c - 'a' + 'A');
+    return "0x" + std::string(hex.size() < 6 ? 6 - hex.size() : 0, '0') + hex;
+}
+
+std::string Quoted(const std::string& text) {
+    std::string out = "\"";
+    for (char c : text) {
+        if (c == '"' || c == '\\') out += '\\';
+        out += c;
+    }
+    return out + "\"";
+}
+
+void PrintHud(Vessel& v, int width, int height, std::ostream& out) {
+    // The vessel reads only the surface size and centre.
+    HUDPAINTSPEC hps{width, height, width / 2, height / 2, 0.0, 0};
+    RecordingSketchpad skp;
+    v.clbk()->clbkDrawHUD(kHudMode, &hps, &skp);
+    out << "hud " << FormatInt(width) << ' ' << FormatInt(height) << '\n';
+    for (const SketchCall& call : skp.calls) {
+        if (call.kind != SketchCall::Text) continue;
+        out << "text " << FormatInt(call.x) << ' ' << FormatInt(call.y) << ' ' << Colour(call.color) << ' '
+            << Quoted(call.text) << '\n';
+    }
+}
+
+void PrintGroups(const Vessel& v, std::ostream& out) {
+    for (const auto& g : v.groups) {
+        out << "group " << GroupTypeName(g->type) << ' ' << FormatInt(static_cast<long long>(g->members.size()))
+            << ':';
+        for (const Thruster* t : g->members) out << ' ' << FormatInt(v.thruster_index(t));
+        out << '\n';
+    }
+}
+
+void PrintPose(const Vessel& v, UINT group, std::ostream& out) {
+    const Affine pose = GroupPose(v, 0, group);
+    const double t[3] = {pose.t.x, pose.t.y, pose.t.z};
+    out << "pose " << FormatInt(group) << '\n';
+    for (int i = 0; i < 3; ++i)
+        out << G(pose.R.m[i][0]) << ' ' << G(pose.R.m[i][1]) << ' ' << G(pose.R.m[i][2]) << ' ' << G(t[i]) << '\n';
+}
+
+void PrintState(const Vessel& v, std::ostream& out) {
+    ScenarioBlock block;
+    v.clbk()->clbkSaveState(block.handle());
+    out << v.name << ':' << v.class_name << '\n';
+    for (const std::string& line : block.written) out << line << '\n';
+    out << "END\n";
+}
+
+void PrintSummary(const World& w, const Vessel& v, std::ostream& out) {
+    out << "summary " << v.name << " t " << G(w.simt) << " mass " << G(v.mass()) << " speed " << G(length(v.vel))
+        << " rate " << G(length(v.angvel)) << '\n';
+}
+
+}  // namespace
+
+bool CheckScript(const World& world, const Script& script, std::string& error) {
+    const Vessel* focus = world.focus();
+    for (const ScriptCommand& c : script.commands) {
+        if (c.op == ScriptOp::Focus) {
+            focus = world.find(c.text);
+            if (focus == nullptr) {
+                error = Where(script.file, c.line, "no vessel named \"" + c.text + "\" in the scenario");
+                return false;
+            }
+        }
+        if (NeedsFocus(c.op) && focus == nullptr) {
+            error = Where(script.file, c.line, "no focus vessel: the scenario has no ships");
+            return false;
+        }
+        if (c.op == ScriptOp::Pose) {
+            const Mesh* mesh = focus->meshes.empty() ? nullptr : World::mesh_of(focus->meshes[0].mesh);
+            if (mesh == nullptr) {
+                error = Where(script.file, c.line, "no mesh loaded for vessel \"" + focus->name + "\": nothing to pose");
+                return false;
+            }
+            if (c.mesh_group >= mesh->groups.size()) {
+                error = Where(script.file, c.line,
+                              "mesh group " + FormatInt(c.mesh_group) + " out of range: the mesh has " +
+                                  FormatInt(static_cast<long long>(mesh->groups.size())) + " groups");
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+bool RunScript(World& world, const Script& script, std::ostream& out, std::string& error) {
+    for (const ScriptCommand& c : script.commands) {
+        Vessel* v = world.focus();
+        switch (c.op) {
+            case ScriptOp::Step:
+            case ScriptOp::Run:
+                for (long long i = 0; i < c.steps; ++i) {
+                    if (!world.step(c.dt)) {
+                        error = Where(script.file, c.line, NonFiniteState(world) + ": the flight is stopped");
+                        return false;
+                    }
+                }
+                break;
+            case ScriptOp::Press: {
+                const KeyChord& k = c.keys[0];
+                out << "key " << k.name << (world.press_key(k.key, k.shift) ? " consumed" : " passed") << '\n';
+                break;
+            }
+            case ScriptOp::Hold:
+                for (const KeyChord& k : c.keys) {
+                    if (k.shift) world.hold_key(OAPI_KEY_LSHIFT);
+                    world.hold_key(k.key);
+                }
+                break;
+            case ScriptOp::Release:
+                for (const KeyChord& k : c.keys) {
+                    if (k.shift) world.release_key(OAPI_KEY_LSHIFT);
+                    world.release_key(k.key);
+                }
+                break;
+            case ScriptOp::ReleaseAll: world.release_all_keys(); break;
+            case ScriptOp::Thrust: v->group_level[c.group] = c.level; break;
+            case ScriptOp::Hud: PrintHud(*v, c.width, c.height, out); break;
+            case ScriptOp::Anim:
+                for (std::size_t i = 0; i < v->animations.size(); ++i)
+                    out << "anim " << FormatInt(static_cast<long long>(i)) << ' ' << G(v->animations[i].state)
+                        << '\n';
+                break;
+            case ScriptOp::Angvel:
+                out << "angvel " << G(v->angvel.x) << ' ' << G(v->angvel.y) << ' ' << G(v->angvel.z) << '\n';
+                break;
+            case ScriptOp::Groups: PrintGroups(*v, out); break;
+            case ScriptOp::Pose: PrintPose(*v, c.mesh_group, out); break;
+            case ScriptOp::State: PrintState(*v, out); break;
+            case ScriptOp::Summary: PrintSummary(world, *v, out); break;
+            case ScriptOp::Save:
+                if (!world.save_scenario_file(c.text, error)) {
+                    error = Where(script.file, c.line, error);
+                    return false;
+                }
+                break;
+            case ScriptOp::Focus: world.set_focus(world.find(c.text)); break;
+            case ScriptOp::Echo: out << c.text << '\n'; break;
+        }
+        if (!out) {
+            error = Where(script.file, c.line, "cannot write the output: the flight is stopped");
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace sim

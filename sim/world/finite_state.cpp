@@ -1,0 +1,60 @@
+#include "sim/world/finite_state.h"
+
+#include <cmath>
+#include <limits>
+
+#include "sim/text/number_text.h"
+
+namespace sim {
+namespace {
+
+bool Finite(const VECTOR3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
+bool Finite(const Mat3& R) {
+    for (const auto& row : R.m)
+        for (double x : row)
+            if (!std::isfinite(x)) return false;
+    return true;
+}
+
+bool TanksFinite(const Vessel& v) {
+    for (const auto& t : v.tanks)
+        if (!std::isfinite(t->mass)) return false;
+    return true;
+}
+
+// The first part of the vessel's state that is not finite, or null.
+const char* NonFinitePart(const Vessel& v) {
+    if (!Finite(v.pos)) return "position";
+    if (!Finite(v.vel)) return "velocity";
+    if (!Finite(v.R)) return "attitude";
+    if (!Finite(v.angvel)) return "angular velocity";
+    if (!TanksFinite(v)) return "propellant mass";
+    return nullptr;
+}
+
+}  // namespace
+
+bool StateIsFinite(const Vessel& v) {
+    // This runs for every vessel in every step: the comparisons are combined
+    // without branches (NaN fails its comparison too).
+    constexpr double kMax = std::numeric_limits<double>::max();
+    const auto within = [](double x) { return int(std::fabs(x) <= kMax); };
+    int finite = within(v.pos.x) & within(v.pos.y) & within(v.pos.z) & within(v.vel.x) & within(v.vel.y) &
+                  within(v.vel.z) & within(v.angvel.x) & within(v.angvel.y) & within(v.angvel.z);
+    for (const auto& row : v.R.m) finite &= within(row[0]) & within(row[1]) & within(row[2]);
+    for (const auto& t : v.tanks) finite &= within(t->mass);
+    return finite != 0;
+}
+
+std::string NonFiniteState(const World& world) {
+    const std::string when = "simulated time " + FormatShortest(world.simt) + " s";
+    if (!std::isfinite(world.simt) || !std::isfinite(world.mjd))
+        return "the date is not finite at " + when;
+    for (const auto& v : world.vessels())
+        if (const char* part = NonFinitePart(*v))
+            return "vessel \"" + v->name + "\": " + part + " not finite at " + when;
+    return {};
+}
+
+}  // namespace sim

@@ -1,0 +1,21 @@
+// Whether the host's state can still be saved: a position, velocity,
+// attitude, angular velocity, propellant mass or date that is not finite
+// would be written as "nan" or "inf", which the host's own reader refuses.
+#pragma once
+
+#include <string>
+
+#include "host/api_export.h"
+#include "sim/world/world.h"
+
+namespace sim {
+
+// True when every number of the vessel's motion state and tanks is finite.
+bool StateIsFinite(const Vessel& v);
+
+// What is not finite, naming the vessel and the simulated time
+// ("vessel \"P\": position not finite at simulated time 2 s"), or empty
+// when the vessel states and the clock are all finite.
+OAPIFUNC std::string NonFiniteState(const World& world);
+
+}  // namespace sim
