@@ -95,8 +95,9 @@ sim::Module& FloorModule() {
 // checks the floor against it; empty when they match.
 std::string PrepareFloor() {
     sim::World& w = sim::World::get();
+    sim::Module& module = VesselModule();  // opened before the recording: opening it calls InitLib
     sim::Vessel* rec = nullptr;
-    const auto vessel = Record([&] { rec = w.create_vessel(VesselModule(), "Probe", "Vantrel"); });
+    const auto vessel = Record([&] { rec = w.create_vessel(module, "Probe", "Vantrel"); });
     if (rec == nullptr) return "the module made no vessel";
     AnimationScript& script = Script();
     script.steps.clear();

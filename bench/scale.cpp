@@ -7,13 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "bench/fleet.h"
 #include "bench/harness.h"
 #include "bench/registry.h"
-#include "sim/text/number_text.h"
 #include "sim/files/scenario_file.h"
 #include "sim/script/script.h"
 #include "sim/script/script_runner.h"
-#include "sim/text/text_lines.h"
 
 namespace bench {
 namespace {
@@ -25,54 +24,11 @@ constexpr double kDt = 0.02;  // 50 Hz [s]
 // vessels are made at once (a single vessel mostly reuses such chunks).
 double HeapInUse() { return static_cast<double>(mallinfo2().uordblks); }
 
-// The host as vantrel-sim starts it: the add-on tree of the build, the class's
-// module opened and the one shared mesh loaded.
 bool HostWithRoot(benchmark::State& state) {
-    sim::World& w = sim::World::get();
-    w.reset();
-    w.log.enable(false);
-    w.root = VANTREL_ROOT_DIR;
     std::string error;
-    if (w.module_for_class("Vantrel", error) == nullptr) {
-        state.SkipWithError(error.c_str());
-        return false;
-    }
-    if (w.load_mesh_global("Vantrel4") == nullptr) {
-        state.SkipWithError("the stand-in mesh Vantrel4 is not in the build's root folder");
-        return false;
-    }
-    return true;
-}
-
-std::string Scenario(const std::string& name) { return std::string(VANTREL_ROOT_DIR) + "/Scenarios/Vantrel/" + name; }
-
-// n copies of the tracking probe of ArraysTracking.scn, spread round the orbit
-// so that each turns its arrays toward the sun from its own side.
-bool Fleet(std::size_t n, sim::ScenarioText& fleet, std::string& error) {
-    std::string text;
-    const std::string path = Scenario("ArraysTracking.scn");
-    if (!sim::ReadTextFile(path, text, error) || !sim::ParseScenario(text, path, fleet, error)) return false;
-    if (fleet.ships.empty()) {
-        error = path + ": no ship";
-        return false;
-    }
-    const sim::ScenarioShip probe = fleet.ships.front();
-    fleet.ships.clear();
-    fleet.focus.clear();
-    for (std::size_t i = 0; i < n; ++i) {
-        sim::ScenarioShip ship = probe;
-        ship.name = "Probe-" + sim::FormatInt(static_cast<long long>(i));
-        const double phase = 6.283185307179586 * static_cast<double>(i) / static_cast<double>(n);
-        const double r = 1.496e11, v = 29784.48;  // [m, m/s]
-        for (std::string& line : ship.lines) {
-            if (sim::Trim(line).rfind("RPOS", 0) == 0)
-                line = "  RPOS " + sim::FormatShortest(r * std::cos(phase)) + " 0 " + sim::FormatShortest(r * std::sin(phase));
-            else if (sim::Trim(line).rfind("RVEL", 0) == 0)
-                line = "  RVEL " + sim::FormatShortest(-v * std::sin(phase)) + " 0 " + sim::FormatShortest(v * std::cos(phase));
-        }
-        fleet.ships.push_back(std::move(ship));
-    }
-    return true;
+    if (bench::HostWithRoot(error)) return true;
+    state.SkipWithError(error.c_str());
+    return false;
 }
 
 void ManyVessels(benchmark::State& state) {
@@ -81,7 +37,7 @@ void ManyVessels(benchmark::State& state) {
     sim::World& w = sim::World::get();
     sim::ScenarioText fleet;
     std::string error;
-    if (!Fleet(n, fleet, error)) {
+    if (!FleetScenario(n, fleet, error)) {
         state.SkipWithError(error.c_str());
         return;
     }
@@ -109,7 +65,7 @@ void FocusByName(benchmark::State& state) {
     sim::World& w = sim::World::get();
     sim::ScenarioText fleet;
     std::string error;
-    if (!Fleet(n, fleet, error) || !w.load_scenario(fleet, error)) {
+    if (!FleetScenario(n, fleet, error) || !w.load_scenario(fleet, error)) {
         state.SkipWithError(error.c_str());
         return;
     }
@@ -162,7 +118,7 @@ void HeadlessHour(benchmark::State& state) {
     }
     for (auto _ : state) {
         state.PauseTiming();
-        const bool ready = HostWithRoot(state) && w.load_scenario_file(Scenario("SolarOrbit.scn"), error) &&
+        const bool ready = HostWithRoot(state) && w.load_scenario_file(ScenarioPath("SolarOrbit.scn"), error) &&
                            sim::CheckScript(w, script, error);
         std::ostringstream out;
         state.ResumeTiming();
