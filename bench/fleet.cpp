@@ -12,10 +12,10 @@ namespace bench {
 bool HostWithRoot(std::string& error) {
     sim::World& w = sim::World::get();
     w.reset();
-    w.log.enable(false);
-    w.root = VANTREL_ROOT_DIR;
-    if (w.module_for_class("Vantrel", error) == nullptr) return false;
-    if (w.load_mesh_global("Vantrel4") == nullptr) {
+    w.hooks().log().enable(false);
+    w.set_root(VANTREL_ROOT_DIR);
+    if (w.classes().module_for("Vantrel", error) == nullptr) return false;
+    if (w.meshes().load_global("Vantrel4") == nullptr) {
         error = "the stand-in mesh Vantrel4 is not in the build's root folder";
         return false;
     }

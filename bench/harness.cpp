@@ -26,16 +26,16 @@ sim::Module& VesselModule() {
 void FreshWorld(double dt) {
     sim::World& w = sim::World::get();
     w.reset();
-    w.log.enable(false);
-    w.simstep = dt;
+    w.hooks().log().enable(false);
+    w.clock().simstep = dt;
     sim::Mesh mesh;
     mesh.name = "Vantrel4";
     mesh.groups.resize(228);
-    w.register_mesh(std::move(mesh));
+    w.meshes().add(std::move(mesh));
 }
 
 sim::Vessel* NewVessel(const std::string& name) {
-    sim::Vessel* v = sim::World::get().create_vessel(VesselModule(), name, "Vantrel");
+    sim::Vessel* v = sim::World::get().fleet().create(VesselModule(), name, "Vantrel");
     if (v == nullptr) {
         std::fprintf(stderr, "vantrel_bench: the module made no vessel\n");
         std::exit(1);
@@ -46,13 +46,13 @@ sim::Vessel* NewVessel(const std::string& name) {
 
 void PlaceInOrbit(sim::Vessel* v, double phase) {
     const double r = 1.496e11;  // [m]
-    v->pos = {r * std::cos(phase), 0.05 * r * std::sin(phase), r * std::sin(phase)};
-    v->vel = {-29780 * std::sin(phase), 0, 29780 * std::cos(phase)};
-    v->R = sim::AttitudeFromAngles({0.3, -0.7, 1.1 + phase});
+    v->set_pos({r * std::cos(phase), 0.05 * r * std::sin(phase), r * std::sin(phase)});
+    v->vel() = {-29780 * std::sin(phase), 0, 29780 * std::cos(phase)};
+    v->R() = sim::AttitudeFromAngles({0.3, -0.7, 1.1 + phase});
 }
 
 std::vector<sim::HostCall> Record(const std::function<void()>& f) {
-    sim::CallLog& log = sim::World::get().log;
+    sim::CallLog& log = sim::World::get().hooks().log();
     log.clear();
     log.enable();
     f();

@@ -13,7 +13,7 @@ constexpr std::size_t kBatch = 256;
 
 void DestroyAll(std::vector<sim::Vessel*>& made) {
     while (!made.empty()) {
-        sim::World::get().destroy_vessel(made.back());
+        sim::World::get().fleet().destroy(made.back());
         made.pop_back();
     }
 }
@@ -23,7 +23,7 @@ void InitLoop(benchmark::State& state, sim::Module& module) {
     std::vector<sim::Vessel*> made;
     made.reserve(kBatch);
     for (auto _ : state) {
-        made.push_back(w.create_vessel(module, "Probe", "Vantrel"));
+        made.push_back(w.fleet().create(module, "Probe", "Vantrel"));
         if (made.size() == kBatch) {
             state.PauseTiming();
             DestroyAll(made);
@@ -40,10 +40,10 @@ void ExitLoop(benchmark::State& state, sim::Module& module) {
     for (auto _ : state) {
         if (made.empty()) {
             state.PauseTiming();
-            for (std::size_t i = 0; i < kBatch; ++i) made.push_back(w.create_vessel(module, "Probe", "Vantrel"));
+            for (std::size_t i = 0; i < kBatch; ++i) made.push_back(w.fleet().create(module, "Probe", "Vantrel"));
             state.ResumeTiming();
         }
-        w.destroy_vessel(made.back());
+        w.fleet().destroy(made.back());
         made.pop_back();
     }
     DestroyAll(made);
@@ -97,7 +97,7 @@ std::string PrepareFloor() {
     sim::World& w = sim::World::get();
     sim::Module& module = VesselModule();  // opened before the recording: opening it calls InitLib
     sim::Vessel* rec = nullptr;
-    const auto vessel = Record([&] { rec = w.create_vessel(module, "Probe", "Vantrel"); });
+    const auto vessel = Record([&] { rec = w.fleet().create(module, "Probe", "Vantrel"); });
     if (rec == nullptr) return "the module made no vessel";
     AnimationScript& script = Script();
     script.steps.clear();
@@ -130,10 +130,10 @@ std::string PrepareFloor() {
         script.steps.push_back(s);
     }
     sim::Vessel* floor = nullptr;
-    const auto ours = Record([&] { floor = w.create_vessel(FloorModule(), "Probe", "Vantrel"); });
+    const auto ours = Record([&] { floor = w.fleet().create(FloorModule(), "Probe", "Vantrel"); });
     std::string diff = CallsDiffer(vessel, ours, script.own_pairs);
-    if (floor != nullptr) w.destroy_vessel(floor);
-    w.destroy_vessel(rec);
+    if (floor != nullptr) w.fleet().destroy(floor);
+    w.fleet().destroy(rec);
     return diff;
 }
 

@@ -10,6 +10,7 @@
 #include "bench/fleet.h"
 #include "bench/harness.h"
 #include "bench/registry.h"
+#include "sim/files/scenario_load.h"
 #include "sim/files/scenario_file.h"
 #include "sim/script/script.h"
 #include "sim/script/script_runner.h"
@@ -42,7 +43,7 @@ void ManyVessels(benchmark::State& state) {
         return;
     }
     const double before = HeapInUse();
-    if (!w.load_scenario(fleet, error)) {
+    if (!sim::LoadScenario(w, fleet, error)) {
         state.SkipWithError(error.c_str());
         return;
     }
@@ -65,7 +66,7 @@ void FocusByName(benchmark::State& state) {
     sim::World& w = sim::World::get();
     sim::ScenarioText fleet;
     std::string error;
-    if (!FleetScenario(n, fleet, error) || !w.load_scenario(fleet, error)) {
+    if (!FleetScenario(n, fleet, error) || !sim::LoadScenario(w, fleet, error)) {
         state.SkipWithError(error.c_str());
         return;
     }
@@ -73,7 +74,7 @@ void FocusByName(benchmark::State& state) {
     for (std::size_t i = 0; i < n; ++i) names.push_back(fleet.ships[(i * 7919) % n].name);  // scattered
     std::size_t next = 0;
     for (auto _ : state) {
-        w.set_focus(w.find(names[next]));
+        w.fleet().focus().set(w.fleet().find(names[next]));
         if (++next == n) next = 0;
     }
     state.counters["vessels"] = static_cast<double>(n);
@@ -118,7 +119,7 @@ void HeadlessHour(benchmark::State& state) {
     }
     for (auto _ : state) {
         state.PauseTiming();
-        const bool ready = HostWithRoot(state) && w.load_scenario_file(ScenarioPath("SolarOrbit.scn"), error) &&
+        const bool ready = HostWithRoot(state) && sim::LoadScenarioFile(w, ScenarioPath("SolarOrbit.scn"), error) &&
                            sim::CheckScript(w, script, error);
         std::ostringstream out;
         state.ResumeTiming();

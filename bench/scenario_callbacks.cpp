@@ -17,7 +17,7 @@ namespace {
 sim::Vessel* FlyingVessel() {
     sim::Vessel* rec = NewVessel("Saved");
     PlaceInOrbit(rec, 0.4);
-    rec->angvel = {0.01, -0.02, 0.005};
+    rec->angvel() = {0.01, -0.02, 0.005};
     Vantrel& v = Of(rec);
     v.magnet_status = MECH_DEPLOYING;
     v.magnet_pos = 0.4321;
@@ -37,7 +37,7 @@ std::vector<std::string> SavedBlock() {
     sim::Vessel* rec = FlyingVessel();
     sim::ScenarioBlock out;
     rec->clbk()->clbkSaveState(out.handle());
-    sim::World::get().destroy_vessel(rec);
+    sim::World::get().fleet().destroy(rec);
     return out.written;
 }
 

@@ -160,7 +160,7 @@ const VECTOR3 kWheelStart{0.05, -0.03, 0.02};  // [rad/s]
 sim::Vessel* WheelVessel() {
     FreshWorld(kDt);
     sim::Vessel* rec = NewVessel();
-    rec->angvel = kWheelStart;
+    rec->angvel() = kWheelStart;
     return rec;
 }
 
@@ -175,7 +175,7 @@ void DirectKeyFloor(benchmark::State& state) {
     sim::Vessel* rec = WheelVessel();
     WheelKeys keys;
     const auto calls = Record([&] { rec->clbk()->clbkConsumeDirectKey(keys.state); });
-    rec->angvel = kWheelStart;  // the floor reads what the vessel read
+    rec->angvel() = kWheelStart;  // the floor reads what the vessel read
     RateFloor floor(rec, calls);
     if (!FloorMatches(state, CallsDiffer(calls, Record([&] { floor.clbkConsumeDirectKey(keys.state); })))) return;
     VESSEL3* cb = Opaque(&floor);
@@ -190,7 +190,7 @@ constexpr int kDampingSteps = 128;
 sim::Vessel* DampingVessel() {
     FreshWorld(kDt);
     sim::Vessel* rec = NewVessel();
-    rec->angvel = kTurning;
+    rec->angvel() = kTurning;
     Of(rec).killrot_active = 1;
     return rec;
 }
@@ -204,7 +204,7 @@ void PreStepDampingVessel(benchmark::State& state) {
         cb->clbkPreStep(kSimt, kDt, kMjd);
         if (++n == kDampingSteps) {
             n = 0;
-            rec->angvel = kTurning;
+            rec->angvel() = kTurning;
             v.killrot_active = 1;
         }
     }
@@ -213,7 +213,7 @@ void PreStepDampingVessel(benchmark::State& state) {
 void PreStepDampingFloor(benchmark::State& state) {
     sim::Vessel* rec = DampingVessel();
     const auto calls = Record([&] { rec->clbk()->clbkPreStep(kSimt, kDt, kMjd); });
-    rec->angvel = kTurning;  // the floor reads what the vessel read
+    rec->angvel() = kTurning;  // the floor reads what the vessel read
     RateFloor floor(rec, calls);
     if (!FloorMatches(state, CallsDiffer(calls, Record([&] { floor.clbkPreStep(kSimt, kDt, kMjd); })))) return;
     VESSEL3* cb = Opaque(&floor);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "bench/fleet.h"
+#include "sim/files/scenario_load.h"
 #include "sim/world/world.h"
 
 int main(int argc, char** argv) {
@@ -19,7 +20,7 @@ int main(int argc, char** argv) {
     sim::ScenarioText fleet;
     sim::World& w = sim::World::get();
     if (vessels <= 0 || steps < 0 || !bench::HostWithRoot(error) ||
-        !bench::FleetScenario(static_cast<std::size_t>(vessels), fleet, error) || !w.load_scenario(fleet, error)) {
+        !bench::FleetScenario(static_cast<std::size_t>(vessels), fleet, error) || !sim::LoadScenario(w, fleet, error)) {
         std::fprintf(stderr, "vantrel_step_lines: %s\n", error.empty() ? "bad arguments" : error.c_str());
         return 1;
     }

@@ -12,7 +12,7 @@ namespace fuzz {
 void FreshWorld() { vt::ResetWorldWithPlaceholderMesh(); }
 
 sim::Vessel* NewVessel(const std::string& name) {
-    sim::Vessel* v = sim::World::get().create_vessel(vt::InProcessModule(), name, "Vantrel");
+    sim::Vessel* v = sim::World::get().fleet().create(vt::InProcessModule(), name, "Vantrel");
     Require(v != nullptr, "the class makes a vessel");
     v->clbk()->clbkSetClassCaps(nullptr);
     return v;

@@ -19,6 +19,8 @@
 #include <vector>
 
 #include "fuzz_support.h"
+#include "sim/files/scenario_load.h"
+#include "sim/files/scenario_save.h"
 #include "sim/world/module_loader.h"
 #include "sim/files/scenario_file.h"
 #include "sim/text/text_lines.h"
@@ -74,8 +76,8 @@ void KeepModuleOpen() {
 bool LoadFresh(const sim::ScenarioText& scn, std::string& error) {
     sim::World& world = sim::World::get();
     world.reset();
-    world.root = VANTREL_FUZZ_ROOT;
-    return world.load_scenario(scn, error);
+    world.set_root(VANTREL_FUZZ_ROOT);
+    return sim::LoadScenario(world, scn, error);
 }
 
 }  // namespace
@@ -99,13 +101,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         world.reset();
         return 0;
     }
-    std::string saved = world.scenario_text();
+    std::string saved = sim::ScenarioFileText(world);
     for (int round = 0; round < 2; ++round) {
         sim::ScenarioText again;
         fuzz::Require(sim::ParseScenario(saved, "saved.scn", again, error), "a saved scenario reads");
         fuzz::Require(again.ships.size() == scn.ships.size(), "every ship saved");
         fuzz::Require(LoadFresh(again, error), "a saved scenario loads");
-        const std::string resaved = world.scenario_text();
+        const std::string resaved = sim::ScenarioFileText(world);
         fuzz::Require(round == 0 || resaved == saved, "a loaded save of a save saves to the same text");
         saved = resaved;
     }

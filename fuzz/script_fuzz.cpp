@@ -75,8 +75,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     fuzz::FreshWorld();
     sim::World& world = sim::World::get();
-    world.set_focus(fuzz::NewVessel("Probe"));
-    world.find("Probe")->pos = {1.496e11, 0, 0};
+    world.fleet().focus().set(fuzz::NewVessel("Probe"));
+    world.fleet().find("Probe")->set_pos({1.496e11, 0, 0});
     if (!sim::CheckScript(world, script, error)) {
         fuzz::RequireWhere(error, file, fuzz::LineCount(text));
     } else {

@@ -139,10 +139,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // The loaded vessel flies on.
     std::array<char, 256> keys{};
-    world.simstep = 0.1;
+    world.clock().simstep = 0.1;
     a->clbk()->clbkConsumeDirectKey(keys.data());
-    a->clbk()->clbkPreStep(0.0, 0.1, world.mjd);
-    a->clbk()->clbkPostStep(0.0, 0.1, world.mjd);
+    a->clbk()->clbkPreStep(0.0, 0.1, world.clock().mjd);
+    a->clbk()->clbkPostStep(0.0, 0.1, world.clock().mjd);
     keys[OAPI_KEY_5] = char(0x80);
     a->clbk()->clbkConsumeBufferedKey(OAPI_KEY_5, true, keys.data());
     a->clbk()->clbkConsumeBufferedKey(OAPI_KEY_5, false, keys.data());

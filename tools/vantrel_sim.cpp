@@ -20,6 +20,8 @@
 #  include <io.h>
 #endif
 
+#include "sim/files/scenario_load.h"
+#include "sim/files/scenario_save.h"
 #include "sim/files/scenario_file.h"
 #include "sim/script/script.h"
 #include "sim/script/script_runner.h"
@@ -136,12 +138,12 @@ int Reading(const std::string& file, int failure_status, Read read) {
 
 int Fly(const Options& o) {
     sim::World& world = sim::World::get();
-    world.root = o.root;
+    world.set_root(o.root);
     sim::Script script;
     const std::string scenario = ResolveScenario(o.scenario, o.root);
     int status = Reading(o.script, 2, [&](std::string& error) { return ReadScript(o.script, script, error); });
     if (status == 0)
-        status = Reading(scenario, 1, [&](std::string& error) { return world.load_scenario_file(scenario, error); });
+        status = Reading(scenario, 1, [&](std::string& error) { return sim::LoadScenarioFile(world, scenario, error); });
     if (status != 0) return status;
     std::string error;
     if (!sim::CheckScript(world, script, error)) {
@@ -150,7 +152,7 @@ int Fly(const Options& o) {
     }
     const bool flown = sim::RunScript(world, script, std::cout, error);
     if (!OutputWritten()) return 1;  // and nothing saved after a flight whose output was lost
-    if (!flown || (!o.save.empty() && !world.save_scenario_file(o.save, error))) {
+    if (!flown || (!o.save.empty() && !sim::SaveScenarioFile(world, o.save, error))) {
         Report(error);
         return 1;
     }

@@ -1,8 +1,16 @@
 #include "sim/api/call_log.h"
 
 #include "sim/api/log_call.h"
+#include "sim/world/world.h"
 
 namespace sim {
+
+namespace detail {
+bool call_log_on = false;  // constant-initialised: no guard on the way to it
+}  // namespace detail
+
+bool CallLog::enabled() const { return detail::call_log_on; }
+void CallLog::enable(bool on) { detail::call_log_on = on; }
 
 std::vector<HostCall> CallLog::of(const std::string& op) const {
     std::vector<HostCall> out;
@@ -20,7 +28,7 @@ std::size_t CallLog::count(const std::string& op) const {
 
 void LogCall(const char* op, std::initializer_list<double> num, std::initializer_list<const void*> handles,
              std::string_view text, const void* result) {
-    World::get().log.add(HostCall{op, num, handles, std::string(text), result});
+    World::get().hooks().log().add(HostCall{op, num, handles, std::string(text), result});
 }
 
 }  // namespace sim

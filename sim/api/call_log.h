@@ -1,4 +1,5 @@
-// A record of the host operations a module calls, for tests.
+// A record of the host operations a module calls, for tests. The world holds
+// the host's one log (World::hooks().log()).
 #pragma once
 
 #include <initializer_list>
@@ -19,8 +20,12 @@ struct HostCall {
 
 class OAPIFUNC CallLog {
 public:
-    bool enabled() const { return enabled_; }
-    void enable(bool on = true) { enabled_ = on; }
+    CallLog() = default;
+    CallLog(const CallLog&) = delete;
+    CallLog& operator=(const CallLog&) = delete;
+
+    bool enabled() const;
+    void enable(bool on = true);
     void clear() { calls_.clear(); }
     const std::vector<HostCall>& calls() const { return calls_; }
 
@@ -30,7 +35,6 @@ public:
     std::size_t count(const std::string& op) const;
 
 private:
-    bool enabled_ = false;
     std::vector<HostCall> calls_;
 };
 

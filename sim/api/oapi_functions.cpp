@@ -9,9 +9,8 @@
 #include "sim/world/world.h"
 
 void InitLib(HINSTANCE hModule) {
-    sim::World& w = sim::World::get();
-    w.init_lib_calls.push_back(hModule);
-    if (w.log.enabled()) sim::LogCall("InitLib", {}, {hModule});
+    sim::World::get().hooks().record_init_lib(hModule);
+    if (sim::logging()) sim::LogCall("InitLib", {}, {hModule});
 }
 
 int Date2Int(char* date) {
@@ -32,13 +31,13 @@ int Date2Int(char* date) {
 }
 
 MESHHANDLE oapiLoadMeshGlobal(const char* fname) {
-    MESHHANDLE h = sim::World::get().load_mesh_global(fname ? fname : "");
+    MESHHANDLE h = sim::World::get().meshes().load_global(fname ? fname : "");
     if (sim::logging()) sim::LogCall("oapiLoadMeshGlobal", {}, {}, fname ? fname : "", h);
     return h;
 }
 
 double oapiGetSimStep() {
-    const double dt = sim::World::get().simstep;
+    const double dt = sim::World::get().clock().simstep;
     if (sim::logging()) sim::LogCall("oapiGetSimStep", {dt});
     return dt;
 }

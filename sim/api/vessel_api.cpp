@@ -2,21 +2,21 @@
 #include <cmath>
 
 #include "host/vessel.h"
-#include "sim/world/animation.h"
-#include "sim/files/host_state.h"
 #include "sim/api/log_call.h"
+#include "sim/files/host_state.h"
+#include "sim/world/vessel.h"
 #include "sim/world/world.h"
 
 using sim::logging;
 using sim::LogCall;
 
 namespace {
-sim::Vessel& Rec(OBJHANDLE h) { return *sim::World::from_handle(h); }
+sim::Vessel& Rec(OBJHANDLE h) { return *sim::Vessel::from_handle(h); }
 
 // Kept apart from SetAnimation, which runs several times a step: a refused
 // state is rare and its message is costly to build.
 [[gnu::noinline]] bool RefuseState(const sim::Vessel& v, UINT anim) {
-    sim::World::get().warn("vessel \"" + v.name + "\": SetAnimation: state of animation " + std::to_string(anim) +
+    sim::World::get().warnings().add("vessel \"" + v.name + "\": SetAnimation: state of animation " + std::to_string(anim) +
                            " is not a finite number; kept at the previous state");
     return false;
 }
@@ -31,7 +31,7 @@ void VESSEL::SetSize(double size) const {
 
 void VESSEL::SetEmptyMass(double m) const {
     if (logging()) LogCall("SetEmptyMass", {m});
-    Rec(hVessel_).caps.empty_mass = m;
+    Rec(hVessel_).set_empty_mass(m);
 }
 
 void VESSEL::SetCW(double cw_z_pos, double cw_z_neg, double cw_x, double cw_y) const {
@@ -80,7 +80,7 @@ void VESSEL::SetBankMomentScale(double scale) const {
 
 void VESSEL::SetPMI(const VECTOR3& pmi) const {
     if (logging()) LogCall("SetPMI", {pmi.x, pmi.y, pmi.z});
-    Rec(hVessel_).caps.pmi = pmi;
+    Rec(hVessel_).set_pmi(pmi);
 }
 
 void VESSEL::SetTrimScale(double scale) const {
@@ -122,6 +122,7 @@ MESHHANDLE VESSEL::GetMesh(VISHANDLE vis, UINT idx) const {
 PROPELLANT_HANDLE VESSEL::CreatePropellantResource(double maxmass, double mass, double efficiency) const {
     sim::Vessel& v = Rec(hVessel_);
     v.tanks.push_back(std::make_unique<sim::Tank>(sim::Tank{maxmass, mass < 0 ? maxmass : mass, efficiency}));
+    v.update_mass();
     PROPELLANT_HANDLE h = v.tanks.back().get();
     if (logging()) LogCall("CreatePropellantResource", {maxmass, mass, efficiency}, {}, {}, h);
     return h;
@@ -150,7 +151,7 @@ UINT VESSEL::AddExhaust(THRUSTER_HANDLE th, double lscale, double wscale, const 
 THGROUP_HANDLE VESSEL::CreateThrusterGroup(THRUSTER_HANDLE* th, int nthruster, THGROUP_TYPE thgt) const {
     sim::Vessel& v = Rec(hVessel_);
     THGROUP_HANDLE h = nullptr;
-    if (!sim::World::get().faults.thruster_group_null) {
+    if (!sim::World::get().hooks().faults().thruster_group_null) {
         auto group = std::make_unique<sim::ThrusterGroup>();
         group->type = thgt;
         if (nthruster > 0) group->members.reserve(static_cast<std::size_t>(nthruster));  // rebuilt on every selection
@@ -161,7 +162,7 @@ THGROUP_HANDLE VESSEL::CreateThrusterGroup(THRUSTER_HANDLE* th, int nthruster, T
     if (logging()) {
         sim::HostCall call{"CreateThrusterGroup", {double(nthruster), double(thgt)}, {}, {}, h};
         for (int i = 0; i < nthruster; ++i) call.handles.push_back(th[i]);
-        sim::World::get().log.add(std::move(call));
+        sim::World::get().hooks().log().add(std::move(call));
     }
     return h;
 }
@@ -192,7 +193,7 @@ ANIMATIONCOMPONENT_HANDLE VESSEL::AddAnimationComponent(UINT anim, double state0
                                                         ANIMATIONCOMPONENT_HANDLE parent) const {
     sim::Vessel& v = Rec(hVessel_);
     if (anim >= v.animations.size()) {
-        sim::World::get().warn("AddAnimationComponent: no animation " + std::to_string(anim));
+        sim::World::get().warnings().add("AddAnimationComponent: no animation " + std::to_string(anim));
         return nullptr;
     }
     auto comp = std::make_unique<sim::AnimationComponent>(
@@ -213,23 +214,23 @@ bool VESSEL::SetAnimation(UINT anim, double state) const {
 }
 
 void VESSEL::GetAngularVel(VECTOR3& avel) const {
-    avel = Rec(hVessel_).angvel;
+    avel = Rec(hVessel_).angvel();
     if (logging()) LogCall("GetAngularVel", {avel.x, avel.y, avel.z});
 }
 
 void VESSEL::SetAngularVel(const VECTOR3& avel) const {
     if (logging()) LogCall("SetAngularVel", {avel.x, avel.y, avel.z});
-    Rec(hVessel_).angvel = avel;
+    Rec(hVessel_).angvel() = avel;
 }
 
 void VESSEL::GetGlobalPos(VECTOR3& pos) const {
-    pos = Rec(hVessel_).pos;
+    pos = Rec(hVessel_).pos();
     if (logging()) LogCall("GetGlobalPos", {pos.x, pos.y, pos.z});
 }
 
 void VESSEL::Global2Local(const VECTOR3& glob, VECTOR3& loc) const {
     const sim::Vessel& v = Rec(hVessel_);
-    loc = v.R.transposed() * (glob - v.pos);
+    loc = v.R().transposed() * (glob - v.pos());
     if (logging()) LogCall("Global2Local", {glob.x, glob.y, glob.z, loc.x, loc.y, loc.z});
 }
 

@@ -3,6 +3,7 @@
 // reference host is to do nothing.
 #include "host/vessel.h"
 #include "sim/api/log_call.h"
+#include "sim/world/world.h"
 
 VESSEL2::VESSEL2(OBJHANDLE hVessel, int fmodel) : VESSEL(hVessel, fmodel) {}
 
@@ -47,7 +48,7 @@ bool VESSEL3::clbkLoadPanel2D(int, PANELHANDLE, DWORD, DWORD) { return false; }
 
 bool VESSEL3::clbkDrawHUD(int mode, const HUDPAINTSPEC* hps, oapi::Sketchpad* skp) {
     if (sim::logging()) sim::LogCall("VESSEL3::clbkDrawHUD", {double(mode)}, {hps, skp});
-    return sim::World::get().base_draw_hud_result;
+    return sim::World::get().hooks().base_hud_drawn();
 }
 
 void VESSEL3::clbkRenderHUD(int, const HUDPAINTSPEC*, SURFHANDLE) {}

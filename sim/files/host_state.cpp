@@ -53,7 +53,7 @@ bool ReadLevels(Vessel& v, const std::vector<std::string_view>& words, void* sta
             return false;
         }
         Tank& tank = *v.tanks[index];
-        tank.mass = level * tank.max_mass;
+        v.set_propellant(tank, level * tank.max_mass);
     }
     return true;
 }
@@ -98,13 +98,13 @@ void ParseHostStateLine(Vessel& v, const char* line, void* status) {
     if (key == "RPOS" || key == "RVEL" || key == "AROT" || key == "VROT") {
         if (!ReadVector(words, vec)) return Report(status, std::string(key) + " needs three finite numbers");
         if (key == "RPOS") {
-            v.pos = vec;
+            v.set_pos(vec);
         } else if (key == "RVEL") {
-            v.vel = vec;
+            v.vel() = vec;
         } else if (key == "AROT") {
-            v.R = AttitudeFromAngles(vec * kRadPerDeg);
+            v.R() = AttitudeFromAngles(vec * kRadPerDeg);
         } else {
-            v.angvel = vec * kRadPerDeg;
+            v.angvel() = vec * kRadPerDeg;
         }
     } else if (key == "STATUS") {
         v.status = std::string(Trim(text.substr(text.find("STATUS") + 6)));
@@ -119,11 +119,11 @@ void ParseHostStateLine(Vessel& v, const char* line, void* status) {
 
 void WriteHostState(const Vessel& v, FILEHANDLE scn) {
     WriteScenarioLine(scn, "STATUS", v.status.c_str());
-    WriteScenarioLine(scn, "RPOS", Fixed(v.pos, 3).c_str());
-    WriteScenarioLine(scn, "RVEL", Fixed(v.vel, 4).c_str());
-    WriteScenarioLine(scn, "AROT", Fixed(AnglesFromAttitude(v.R) * (1 / kRadPerDeg), 3).c_str());
-    if (dot(v.angvel, v.angvel) > kRestRate2)
-        WriteScenarioLine(scn, "VROT", Fixed(v.angvel * (1 / kRadPerDeg), 4).c_str());
+    WriteScenarioLine(scn, "RPOS", Fixed(v.pos(), 3).c_str());
+    WriteScenarioLine(scn, "RVEL", Fixed(v.vel(), 4).c_str());
+    WriteScenarioLine(scn, "AROT", Fixed(AnglesFromAttitude(v.R()) * (1 / kRadPerDeg), 3).c_str());
+    if (dot(v.angvel(), v.angvel()) > kRestRate2)
+        WriteScenarioLine(scn, "VROT", Fixed(v.angvel() * (1 / kRadPerDeg), 4).c_str());
     const std::string levels = Levels(v);
     if (!levels.empty()) WriteScenarioLine(scn, "PRPLEVEL", levels.c_str());
     const std::string navfreq = FormatInt(v.navfreq[0]) + ' ' + FormatInt(v.navfreq[1]);

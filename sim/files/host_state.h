@@ -4,7 +4,7 @@
 #pragma once
 
 #include "host/types.h"
-#include "sim/world/world.h"
+#include "sim/world/vessel.h"
 
 namespace sim {
 

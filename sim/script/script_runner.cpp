@@ -2,12 +2,13 @@
 
 #include <charconv>
 
+#include "sim/api/sketchpad.h"
+#include "sim/files/scenario_save.h"
+#include "sim/text/number_text.h"
+#include "sim/text/text_lines.h"
 #include "sim/world/animation.h"
 #include "sim/world/finite_state.h"
-#include "sim/text/number_text.h"
-#include "sim/files/scenario_block.h"
-#include "sim/api/sketchpad.h"
-#include "sim/text/text_lines.h"
+#include "sim/world/mesh_store.h"
 
 namespace sim {
 namespace {
@@ -79,26 +80,18 @@ void PrintPose(const Vessel& v, UINT group, std::ostream& out) {
         out << G(pose.R.m[i][0]) << ' ' << G(pose.R.m[i][1]) << ' ' << G(pose.R.m[i][2]) << ' ' << G(t[i]) << '\n';
 }
 
-void PrintState(const Vessel& v, std::ostream& out) {
-    ScenarioBlock block;
-    v.clbk()->clbkSaveState(block.handle());
-    out << v.name << ':' << v.class_name << '\n';
-    for (const std::string& line : block.written) out << line << '\n';
-    out << "END\n";
-}
-
 void PrintSummary(const World& w, const Vessel& v, std::ostream& out) {
-    out << "summary " << v.name << " t " << G(w.simt) << " mass " << G(v.mass()) << " speed " << G(length(v.vel))
-        << " rate " << G(length(v.angvel)) << '\n';
+    out << "summary " << v.name << " t " << G(w.clock().simt) << " mass " << G(v.mass()) << " speed "
+        << G(length(v.vel())) << " rate " << G(length(v.angvel())) << '\n';
 }
 
 }  // namespace
 
 bool CheckScript(const World& world, const Script& script, std::string& error) {
-    const Vessel* focus = world.focus();
+    const Vessel* focus = world.fleet().focus().vessel();
     for (const ScriptCommand& c : script.commands) {
         if (c.op == ScriptOp::Focus) {
-            focus = world.find(c.text);
+            focus = world.fleet().find(c.text);
             if (focus == nullptr) {
                 error = Where(script.file, c.line, "no vessel named \"" + c.text + "\" in the scenario");
                 return false;
@@ -109,7 +102,7 @@ bool CheckScript(const World& world, const Script& script, std::string& error) {
             return false;
         }
         if (c.op == ScriptOp::Pose) {
-            const Mesh* mesh = focus->meshes.empty() ? nullptr : World::mesh_of(focus->meshes[0].mesh);
+            const Mesh* mesh = focus->meshes.empty() ? nullptr : MeshStore::of(focus->meshes[0].mesh);
             if (mesh == nullptr) {
                 error = Where(script.file, c.line, "no mesh loaded for vessel \"" + focus->name + "\": nothing to pose");
                 return false;
@@ -126,8 +119,9 @@ bool CheckScript(const World& world, const Script& script, std::string& error) {
 }
 
 bool RunScript(World& world, const Script& script, std::ostream& out, std::string& error) {
+    Keyboard& keyboard = world.keyboard();
     for (const ScriptCommand& c : script.commands) {
-        Vessel* v = world.focus();
+        Vessel* v = world.fleet().focus().vessel();
         switch (c.op) {
             case ScriptOp::Step:
             case ScriptOp::Run:
@@ -140,23 +134,23 @@ bool RunScript(World& world, const Script& script, std::ostream& out, std::strin
                 break;
             case ScriptOp::Press: {
                 const KeyChord& k = c.keys[0];
-                out << "key " << k.name << (world.press_key(k.key, k.shift) ? " consumed" : " passed") << '\n';
+                out << "key " << k.name << (keyboard.press(v, k.key, k.shift) ? " consumed" : " passed") << '\n';
                 break;
             }
             case ScriptOp::Hold:
                 for (const KeyChord& k : c.keys) {
-                    if (k.shift) world.hold_key(OAPI_KEY_LSHIFT);
-                    world.hold_key(k.key);
+                    if (k.shift) keyboard.hold(OAPI_KEY_LSHIFT);
+                    keyboard.hold(k.key);
                 }
                 break;
             case ScriptOp::Release:
                 for (const KeyChord& k : c.keys) {
-                    if (k.shift) world.release_key(OAPI_KEY_LSHIFT);
-                    world.release_key(k.key);
+                    if (k.shift) keyboard.release(OAPI_KEY_LSHIFT);
+                    keyboard.release(k.key);
                 }
                 break;
-            case ScriptOp::ReleaseAll: world.release_all_keys(); break;
-            case ScriptOp::Thrust: v->group_level[c.group] = c.level; break;
+            case ScriptOp::ReleaseAll: keyboard.release_all(); break;
+            case ScriptOp::Thrust: v->set_group_level(c.group, c.level); break;
             case ScriptOp::Hud: PrintHud(*v, c.width, c.height, out); break;
             case ScriptOp::Anim:
                 for (std::size_t i = 0; i < v->animations.size(); ++i)
@@ -164,19 +158,19 @@ bool RunScript(World& world, const Script& script, std::ostream& out, std::strin
                         << '\n';
                 break;
             case ScriptOp::Angvel:
-                out << "angvel " << G(v->angvel.x) << ' ' << G(v->angvel.y) << ' ' << G(v->angvel.z) << '\n';
+                out << "angvel " << G(v->angvel().x) << ' ' << G(v->angvel().y) << ' ' << G(v->angvel().z) << '\n';
                 break;
             case ScriptOp::Groups: PrintGroups(*v, out); break;
             case ScriptOp::Pose: PrintPose(*v, c.mesh_group, out); break;
-            case ScriptOp::State: PrintState(*v, out); break;
+            case ScriptOp::State: out << VesselBlockText(*v); break;
             case ScriptOp::Summary: PrintSummary(world, *v, out); break;
             case ScriptOp::Save:
-                if (!world.save_scenario_file(c.text, error)) {
+                if (!SaveScenarioFile(world, c.text, error)) {
                     error = Where(script.file, c.line, error);
                     return false;
                 }
                 break;
-            case ScriptOp::Focus: world.set_focus(world.find(c.text)); break;
+            case ScriptOp::Focus: world.fleet().focus().set(world.fleet().find(c.text)); break;
             case ScriptOp::Echo: out << c.text << '\n'; break;
         }
         if (!out) {

@@ -3,7 +3,7 @@
 
 #include "host/api_export.h"
 #include "sim/math/math.h"
-#include "sim/world/world.h"
+#include "sim/world/vessel.h"
 
 namespace sim {
 

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "sim/text/number_text.h"
+#include "sim/world/world.h"
 
 namespace sim {
 namespace {
@@ -25,33 +26,33 @@ bool TanksFinite(const Vessel& v) {
 
 // The first part of the vessel's state that is not finite, or null.
 const char* NonFinitePart(const Vessel& v) {
-    if (!Finite(v.pos)) return "position";
-    if (!Finite(v.vel)) return "velocity";
-    if (!Finite(v.R)) return "attitude";
-    if (!Finite(v.angvel)) return "angular velocity";
+    if (!Finite(v.pos())) return "position";
+    if (!Finite(v.vel())) return "velocity";
+    if (!Finite(v.R())) return "attitude";
+    if (!Finite(v.angvel())) return "angular velocity";
     if (!TanksFinite(v)) return "propellant mass";
     return nullptr;
 }
 
 }  // namespace
 
-bool StateIsFinite(const Vessel& v) {
+bool StateIsFinite(const StepState& s) {
     // This runs for every vessel in every step: the comparisons are combined
     // without branches (NaN fails its comparison too).
     constexpr double kMax = std::numeric_limits<double>::max();
     const auto within = [](double x) { return int(std::fabs(x) <= kMax); };
-    int finite = within(v.pos.x) & within(v.pos.y) & within(v.pos.z) & within(v.vel.x) & within(v.vel.y) &
-                  within(v.vel.z) & within(v.angvel.x) & within(v.angvel.y) & within(v.angvel.z);
-    for (const auto& row : v.R.m) finite &= within(row[0]) & within(row[1]) & within(row[2]);
-    for (const auto& t : v.tanks) finite &= within(t->mass);
-    return finite != 0;
+    int finite = within(s.pos.x) & within(s.pos.y) & within(s.pos.z) & within(s.vel.x) & within(s.vel.y) &
+                 within(s.vel.z) & within(s.angvel.x) & within(s.angvel.y) & within(s.angvel.z);
+    for (const auto& row : s.R.m) finite &= within(row[0]) & within(row[1]) & within(row[2]);
+    return (finite & int(s.tanks_finite)) != 0;
 }
 
 std::string NonFiniteState(const World& world) {
-    const std::string when = "simulated time " + FormatShortest(world.simt) + " s";
-    if (!std::isfinite(world.simt) || !std::isfinite(world.mjd))
+    const Clock& clock = world.clock();
+    const std::string when = "simulated time " + FormatShortest(clock.simt) + " s";
+    if (!std::isfinite(clock.simt) || !std::isfinite(clock.mjd))
         return "the date is not finite at " + when;
-    for (const auto& v : world.vessels())
+    for (const auto& v : world.fleet().vessels())
         if (const char* part = NonFinitePart(*v))
             return "vessel \"" + v->name + "\": " + part + " not finite at " + when;
     return {};

@@ -6,12 +6,14 @@
 #include <string>
 
 #include "host/api_export.h"
-#include "sim/world/world.h"
+#include "sim/world/step_state.h"
 
 namespace sim {
 
+class World;
+
 // True when every number of the vessel's motion state and tanks is finite.
-bool StateIsFinite(const Vessel& v);
+bool StateIsFinite(const StepState& s);
 
 // What is not finite, naming the vessel and the simulated time
 // ("vessel \"P\": position not finite at simulated time 2 s"), or empty

@@ -8,12 +8,6 @@
 namespace sim {
 namespace {
 
-bool AnyControlActive(const Vessel& v) {
-    for (double level : v.group_level)
-        if (level != 0.0) return true;
-    return false;
-}
-
 // I dw/dt = torque - w x (I w), with I = diag(inertia), in the host's
 // left-handed frame, where a x b is cross(b, a) by the usual formula.
 VECTOR3 AngularAcceleration(const VECTOR3& w, const VECTOR3& inertia, const VECTOR3& torque) {
@@ -43,10 +37,10 @@ void Orthonormalise(Mat3& R) {
 
 Wrench BurnThrusters(Vessel& v, double dt) {
     Wrench out;
-    if (!AnyControlActive(v)) return out;
+    if (!v.state->controls_active) return out;
     for (const auto& t : v.thrusters) t->level = 0.0;
     for (const auto& g : v.groups) {
-        const double level = std::clamp(v.group_level[g->type], 0.0, 1.0);
+        const double level = std::clamp(v.group_level(g->type), 0.0, 1.0);
         if (level == 0.0) continue;
         for (Thruster* t : g->members) t->level += level;
     }
@@ -70,6 +64,7 @@ Wrench BurnThrusters(Vessel& v, double dt) {
         out.torque = out.torque + cross(f, t->pos);  // position x force, left-handed
     }
     for (const auto& tank : v.tanks) tank->mass = std::max(0.0, tank->mass - tank->demand);
+    v.update_mass();
     return out;
 }
 
@@ -80,35 +75,36 @@ VECTOR3 SunGravity(const VECTOR3& pos) {
     return pos * (-kGmSun / (r2 * r));
 }
 
-void Integrate(Vessel& v, double dt) {
-    const double m0 = v.mass();
-    const Wrench w = BurnThrusters(v, dt);
-    const double m = 0.5 * (m0 + v.mass());  // mass over the step
+void Integrate(StepState& s, double dt) {
+    const double m0 = s.mass;
+    const Wrench w = s.controls_active ? BurnThrusters(*s.record, dt) : Wrench{};
+    const double m = 0.5 * (m0 + s.mass);  // mass over the step
 
     // Translation: velocity Verlet in the sun's field, thrust held over the step.
-    const VECTOR3 a_thrust = m > 0 ? (v.R * w.force) * (1.0 / m) : VECTOR3{0, 0, 0};
-    const VECTOR3 g0 = SunGravity(v.pos);
-    v.pos = v.pos + v.vel * dt + (g0 + a_thrust) * (0.5 * dt * dt);
-    const VECTOR3 g1 = SunGravity(v.pos);
-    v.vel = v.vel + (g0 + g1) * (0.5 * dt) + a_thrust * dt;
+    const VECTOR3 a_thrust = m > 0 ? (s.R * w.force) * (1.0 / m) : VECTOR3{0, 0, 0};
+    const VECTOR3 g0 = s.gravity;
+    s.pos = s.pos + s.vel * dt + (g0 + a_thrust) * (0.5 * dt * dt);
+    const VECTOR3 g1 = SunGravity(s.pos);
+    s.gravity = g1;  // the next step's g0
+    s.vel = s.vel + (g0 + g1) * (0.5 * dt) + a_thrust * dt;
 
     // Rotation: Euler's equations about the principal axes (classic Runge-Kutta),
     // then the attitude turned by the mean rate over the step.
-    const VECTOR3 w0 = v.angvel;
+    const VECTOR3 w0 = s.angvel;
     if (w0.x == 0 && w0.y == 0 && w0.z == 0 && w.torque.x == 0 && w.torque.y == 0 && w.torque.z == 0) return;
-    const VECTOR3 inertia = v.caps.pmi * m;
+    const VECTOR3 inertia = s.pmi * m;
     const VECTOR3 k1 = AngularAcceleration(w0, inertia, w.torque);
     const VECTOR3 k2 = AngularAcceleration(w0 + k1 * (0.5 * dt), inertia, w.torque);
     const VECTOR3 k3 = AngularAcceleration(w0 + k2 * (0.5 * dt), inertia, w.torque);
     const VECTOR3 k4 = AngularAcceleration(w0 + k3 * dt, inertia, w.torque);
-    v.angvel = w0 + (k1 + k2 * 2.0 + k3 * 2.0 + k4) * (dt / 6.0);
-    const VECTOR3 mean = (w0 + v.angvel) * 0.5;
+    s.angvel = w0 + (k1 + k2 * 2.0 + k3 * 2.0 + k4) * (dt / 6.0);
+    const VECTOR3 mean = (w0 + s.angvel) * 0.5;
     const double rate = length(mean);
     if (rate * dt == 0.0) return;
     // Rates are in the vessel frame, and turn it the left-handed way: a right-hand
     // rotation by the opposite angle.
-    v.R = v.R * rotation(mean * (1.0 / rate), -rate * dt);
-    Orthonormalise(v.R);
+    s.R = s.R * rotation(mean * (1.0 / rate), -rate * dt);
+    Orthonormalise(s.R);
 }
 
 }  // namespace sim

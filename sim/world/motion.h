@@ -3,7 +3,8 @@
 #pragma once
 
 #include "host/api_export.h"
-#include "sim/world/world.h"
+#include "sim/world/step_state.h"
+#include "sim/world/vessel.h"
 
 namespace sim {
 
@@ -23,13 +24,14 @@ struct Wrench {
 // The thrust of one step of dt seconds, and the propellant it burns: each
 // thruster fires at the combined level of the groups it serves (clamped to 1),
 // F = level x max thrust, with a flow of F / (isp x efficiency); a tank that
-// cannot feed the whole step gives its thrusters the share it holds.
+// cannot feed the whole step gives its thrusters the share it holds. Nothing
+// while every control level is 0.
 OAPIFUNC Wrench BurnThrusters(Vessel& v, double dt);
 
 // The sun's gravitational acceleration at a global position [m/s^2].
 OAPIFUNC VECTOR3 SunGravity(const VECTOR3& pos);
 
 // Advances position, velocity, attitude and angular velocity by dt seconds.
-OAPIFUNC void Integrate(Vessel& v, double dt);
+OAPIFUNC void Integrate(StepState& s, double dt);
 
 }  // namespace sim

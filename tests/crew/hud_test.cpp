@@ -133,7 +133,7 @@ TEST_F(Hud, EachCodeShowsItsTextOrNothing) {
 }
 
 TEST_F(Hud, DrawsOverTheHostsHudAndAlwaysReportsDrawn) {
-    world().base_draw_hud_result = false;
+    world().hooks().set_base_hud_drawn(false);
     log().enable();
     bool result = false;
     Draw(800, 600, &result);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "sim/world/visual.h"
 #include "sim/files/scenario_block.h"
 #include "sim/api/sketchpad.h"
 #include "support/vessel_fixture.h"
@@ -16,7 +17,7 @@ protected:
     // A vessel that has the keyboard, so that the host's key presses and steps reach it.
     sim::Vessel* CreateFocused() {
         sim::Vessel* rec = Create();
-        world().set_focus(rec);
+        world().fleet().focus().set(rec);
         return rec;
     }
     void Load(sim::Vessel* rec, std::vector<std::string> lines) {
@@ -27,13 +28,13 @@ protected:
 };
 
 TEST_F(HostFaults, WithoutItsMeshTheVesselFliesOn) {
-    world().faults.mesh_load = true;
+    world().hooks().faults().mesh_load = true;
     log().enable();
     sim::Vessel* rec = CreateFocused();
     const Vantrel& v = Of(rec);
 
-    ASSERT_EQ(world().warnings.size(), 1u) << "one warning";
-    EXPECT_NE(world().warnings[0].find("Vantrel4"), std::string::npos) << world().warnings[0];
+    ASSERT_EQ(world().warnings().all().size(), 1u) << "one warning";
+    EXPECT_NE(world().warnings().all()[0].find("Vantrel4"), std::string::npos) << world().warnings().all()[0];
     // The null handle goes to AddMesh unchanged, and configuration goes on.
     const std::vector<sim::HostCall> add = log().of("AddMesh");
     ASSERT_EQ(add.size(), 1u);
@@ -44,9 +45,9 @@ TEST_F(HostFaults, WithoutItsMeshTheVesselFliesOn) {
     EXPECT_EQ(rec->groups.size(), 12u);
     log().enable(false);
 
-    world().ensure_visual(*rec);  // a visual whose mesh is null
+    sim::EnsureVisual(*rec);  // a visual whose mesh is null
     Load(rec, {"PANELEXT 0 0.0000", "RPOS 1.496e11 0 0"});
-    EXPECT_TRUE(world().press_key(OAPI_KEY_1, false));
+    EXPECT_TRUE(PressKey(OAPI_KEY_1));
     for (int i = 0; i < 22 * 10; ++i) world().step(0.1);
     EXPECT_EQ(v.panelext_status, 1);
     EXPECT_EQ(v.panelext_pos, 1.0);
@@ -62,12 +63,12 @@ TEST_F(HostFaults, WithoutItsMeshTheVesselFliesOn) {
     sim::ScenarioBlock saved;
     rec->clbk()->clbkSaveState(saved.handle());
     EXPECT_EQ(saved.written[3], "  PANELEXT 1 1.0000");
-    world().destroy_vessel(rec);
-    EXPECT_EQ(world().warnings.size(), 1u) << "nothing else went wrong";
+    world().fleet().destroy(rec);
+    EXPECT_EQ(world().warnings().all().size(), 1u) << "nothing else went wrong";
 }
 
 TEST_F(HostFaults, WithoutThrusterGroupsTheEngineSelectionGoesOn) {
-    world().faults.thruster_group_null = true;
+    world().hooks().faults().thruster_group_null = true;
     log().enable();
     sim::Vessel* rec = CreateFocused();
     const Vantrel& v = Of(rec);
@@ -79,22 +80,22 @@ TEST_F(HostFaults, WithoutThrusterGroupsTheEngineSelectionGoesOn) {
     EXPECT_EQ(v.thg_main, nullptr);
     EXPECT_EQ(log().count("CreateThrusterGroup"), 15u) << "one rebuild per line";
     for (int code : {3, 0, 1}) {
-        world().press_key(OAPI_KEY_5, false);
+        PressKey(OAPI_KEY_5);
         EXPECT_EQ(v.eng_conf, code);
         EXPECT_EQ(v.thg_main, nullptr);
     }
     EXPECT_EQ(log().count("DelThrusterGroup"), 0u) << "a null group is never deleted";
     // Main thrust with no main group: the host has nothing to fire.
-    world().log.enable(false);
-    rec->group_level[THGROUP_MAIN] = 1.0;
+    world().hooks().log().enable(false);
+    rec->set_group_level(THGROUP_MAIN, 1.0);
     world().step(1.0);
     EXPECT_EQ(rec->tanks[0]->mass, rec->tanks[0]->max_mass) << "no propellant burnt";
-    rec->group_level[THGROUP_MAIN] = 0.0;
-    world().log.enable();
+    rec->set_group_level(THGROUP_MAIN, 0.0);
+    world().hooks().log().enable();
 
     // Once the host makes groups again, the next selection has its group.
-    world().faults.thruster_group_null = false;
-    world().press_key(OAPI_KEY_5, false);
+    world().hooks().faults().thruster_group_null = false;
+    PressKey(OAPI_KEY_5);
     EXPECT_EQ(v.eng_conf, 2);
     ASSERT_NE(v.thg_main, nullptr);
     const sim::ThrusterGroup* main = rec->group_of_type(THGROUP_MAIN);
@@ -102,7 +103,7 @@ TEST_F(HostFaults, WithoutThrusterGroupsTheEngineSelectionGoesOn) {
     ASSERT_EQ(main->members.size(), 2u);
     EXPECT_EQ(main->members[1], v.th_main[1]);
     const THGROUP_HANDLE first = v.thg_main;
-    world().press_key(OAPI_KEY_5, false);
+    PressKey(OAPI_KEY_5);
     const std::vector<sim::HostCall> deleted = log().of("DelThrusterGroup");
     ASSERT_EQ(deleted.size(), 1u);
     EXPECT_EQ(deleted[0].handles[0], first);

@@ -11,6 +11,8 @@
 #include <sstream>
 #include <string>
 
+#include "sim/files/scenario_load.h"
+#include "sim/files/scenario_save.h"
 #include "sim/files/file_writer.h"
 #include "support/vessel_fixture.h"
 
@@ -60,12 +62,12 @@ protected:
         dir_ = fs::temp_directory_path() / ("vantrel-save-" + std::to_string(tag) + "-" + t->name());
         fs::remove_all(dir_);
         fs::create_directories(dir_);
-        world().root = VANTREL_ROOT_DIR;
+        world().set_root(VANTREL_ROOT_DIR);
     }
     void TearDown() override {
         sim::SetBeforeRenameHook(nullptr);
         VesselTest::TearDown();
-        world().root = ".";
+        world().set_root(".");
         std::error_code ec;
         fs::remove_all(dir_, ec);
     }
@@ -76,20 +78,20 @@ protected:
 
 TEST_F(InterruptedSave, ThePreviousFileStaysWholeAndLoads) {
     std::string error;
-    ASSERT_TRUE(world().load_scenario_file(Scenario(), error)) << error;
+    ASSERT_TRUE(sim::LoadScenarioFile(world(), Scenario(), error)) << error;
     const std::string path = File("flight.scn");
-    ASSERT_TRUE(world().save_scenario_file(path, error)) << error;
+    ASSERT_TRUE(sim::SaveScenarioFile(world(), path, error)) << error;
     const std::string first = ReadFile(path);
-    EXPECT_EQ(Of(world().focus()).track_mode, 1) << "tracking when first saved";
+    EXPECT_EQ(Of(world().fleet().focus().vessel()).track_mode, 1) << "tracking when first saved";
 
     // Lock the arrays and save again, interrupted before the rename.
-    world().press_key(OAPI_KEY_2, false);
+    PressKey(OAPI_KEY_2);
     for (int i = 0; i < 100; ++i) world().step(0.1);
-    ASSERT_EQ(Of(world().focus()).track_mode, 3);
-    const std::string second = world().scenario_text();
+    ASSERT_EQ(Of(world().fleet().focus().vessel()).track_mode, 3);
+    const std::string second = sim::ScenarioFileText(world());
     ASSERT_NE(second, first);
     sim::SetBeforeRenameHook(StopBeforeRename);
-    EXPECT_FALSE(world().save_scenario_file(path, error));
+    EXPECT_FALSE(sim::SaveScenarioFile(world(), path, error));
     EXPECT_NE(error.find(path), std::string::npos) << error;
     EXPECT_EQ(ReadFile(path), first) << "not a byte of the previous file changed";
     EXPECT_EQ(ReadFile(stopped_at), second) << "the new text was written whole";
@@ -97,16 +99,16 @@ TEST_F(InterruptedSave, ThePreviousFileStaysWholeAndLoads) {
 
     // The previous file loads to the state it was saved with.
     world().reset();
-    world().root = VANTREL_ROOT_DIR;
-    ASSERT_TRUE(world().load_scenario_file(path, error)) << error;
-    EXPECT_EQ(Of(world().focus()).track_mode, 1);
-    EXPECT_EQ(world().scenario_text(), first);
+    world().set_root(VANTREL_ROOT_DIR);
+    ASSERT_TRUE(sim::LoadScenarioFile(world(), path, error)) << error;
+    EXPECT_EQ(Of(world().fleet().focus().vessel()).track_mode, 1);
+    EXPECT_EQ(sim::ScenarioFileText(world()), first);
 
     // Once nothing stops it, a save replaces the file and leaves no temporary behind.
     sim::SetBeforeRenameHook(nullptr);
-    world().press_key(OAPI_KEY_2, false);
-    ASSERT_TRUE(world().save_scenario_file(path, error)) << error;
-    EXPECT_EQ(ReadFile(path), world().scenario_text());
+    PressKey(OAPI_KEY_2);
+    ASSERT_TRUE(sim::SaveScenarioFile(world(), path, error)) << error;
+    EXPECT_EQ(ReadFile(path), sim::ScenarioFileText(world()));
     EXPECT_EQ(LeftTemporary(path), "") << "no temporary left behind";
 }
 

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "sim/world/visual.h"
 #include "sim/files/scenario_block.h"
 #include "support/vessel_fixture.h"
 
@@ -110,14 +111,14 @@ TEST_F(Soak, TenThousandVesselsComeAndGoWithoutATrace) {
             sim::ScenarioBlock scn = sim::ScenarioBlock::from_lines(block);
             sim::LoadStatus status{&scn, {}};
             rec->clbk()->clbkLoadStateEx(scn.handle(), &status);
-            world().ensure_visual(*rec);
-            world().simstep = 0.1;
-            rec->clbk()->clbkPostStep(0.0, 0.1, world().mjd);
+            sim::EnsureVisual(*rec);
+            world().clock().simstep = 0.1;
+            rec->clbk()->clbkPostStep(0.0, 0.1, world().clock().mjd);
             alive.push_back(rec);
         }
-        for (sim::Vessel* rec : alive) world().destroy_vessel(rec);
+        for (sim::Vessel* rec : alive) world().fleet().destroy(rec);
     });
-    EXPECT_TRUE(world().vessels().empty());
+    EXPECT_TRUE(world().fleet().vessels().empty());
 }
 
 }  // namespace

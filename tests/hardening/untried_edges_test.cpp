@@ -99,15 +99,15 @@ TEST_F(UntriedEdges, NegativeEngineCodeStaysUnderTheKey) {
 
 TEST_F(UntriedEdges, WheelsDoNotDrivePastTheNegativeLimit) {
     sim::Vessel* rec = Create();
-    world().simstep = 0.5;
+    world().clock().simstep = 0.5;
     std::array<char, 256> keys{};
     keys[OAPI_KEY_LSHIFT] = char(0x80);
     keys[OAPI_KEY_NUMPAD8] = char(0x80);
     keys[OAPI_KEY_NUMPAD4] = char(0x80);
-    rec->angvel = {-RW_MAX_RATE, 0, -2 * RW_MAX_RATE};
+    rec->angvel() = {-RW_MAX_RATE, 0, -2 * RW_MAX_RATE};
     rec->clbk()->clbkConsumeDirectKey(keys.data());
-    EXPECT_EQ(rec->angvel.x, -RW_MAX_RATE);
-    EXPECT_EQ(rec->angvel.z, -2 * RW_MAX_RATE) << "beyond the limit: left as it is";
+    EXPECT_EQ(rec->angvel().x, -RW_MAX_RATE);
+    EXPECT_EQ(rec->angvel().z, -2 * RW_MAX_RATE) << "beyond the limit: left as it is";
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "mechanisms/visual.h"
+#include "sim/world/visual.h"
 #include "support/vessel_fixture.h"
 
 namespace {
@@ -190,8 +191,8 @@ TEST_F(InProcessVesselTest, VisualMeshIsKeptWhileTheVisualExists) {
     ASSERT_FALSE(v->meshes.empty());
     EXPECT_EQ(vantrel::VisualMesh(), nullptr);
     log().enable();
-    sim::Visual* vis = world().ensure_visual(*v);
-    EXPECT_EQ(world().ensure_visual(*v), vis) << "one visual per vessel";
+    sim::Visual* vis = sim::EnsureVisual(*v);
+    EXPECT_EQ(sim::EnsureVisual(*v), vis) << "one visual per vessel";
     log().enable(false);
     const auto calls = log().of("GetMesh");
     ASSERT_EQ(calls.size(), 1u);
@@ -199,7 +200,7 @@ TEST_F(InProcessVesselTest, VisualMeshIsKeptWhileTheVisualExists) {
     EXPECT_EQ(calls[0].handles[0], vis);
     EXPECT_EQ(vantrel::VisualMesh(), v->meshes[0].mesh);
     EXPECT_NE(vantrel::VisualMesh(), nullptr);
-    world().destroy_vessel(v);
+    world().fleet().destroy(v);
     EXPECT_EQ(vantrel::VisualMesh(), nullptr);
 }
 

@@ -123,19 +123,19 @@ TEST_F(AnimationPose, NonFiniteStateIsRefusedAndChangesNothing) {
     const sim::Affine before = Pose(11);
     for (double bad : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
                        -std::numeric_limits<double>::infinity()}) {
-        world().warnings.clear();
+        world().warnings().clear();
         EXPECT_FALSE(vessel().SetAnimation(vessel().anim_track, bad));
         EXPECT_EQ(rec->animations[vessel().anim_track].state, 0.25);
         EXPECT_TRUE(Near(Pose(11), before, 0.0));
-        ASSERT_EQ(world().warnings.size(), 1u);
-        EXPECT_NE(world().warnings[0].find("not a finite number"), std::string::npos);
+        ASSERT_EQ(world().warnings().all().size(), 1u);
+        EXPECT_NE(world().warnings().all()[0].find("not a finite number"), std::string::npos);
     }
 }
 
 TEST_F(AnimationPose, AnotherVesselsExitLeavesThisOnePosed) {
     sim::Vessel* other = Create("Other");
     Of(other).SetAnimation(Of(other).anim_track, 0.25);
-    world().destroy_vessel(rec);
+    world().fleet().destroy(rec);
     rec = other;
     EXPECT_TRUE(Near(Pose(9), TurnAbout({0, 0, 2.975}, {1, 0, 0}, 90)));
 }

@@ -166,7 +166,7 @@ TEST_F(Sequencer, PostStepAtRestCallsNoHostOperation) {
 // tracks, with the previous step's length; a vessel that starts deployed does not.
 TEST_F(Sequencer, CompletedExtensionStartsTrackingInThatStep) {
     Vantrel& v = vessel();
-    rec->pos = {1.0, 0.0, -1.0};  // the sun ahead and to the left: a target of 0.625 revolution
+    rec->set_pos({1.0, 0.0, -1.0});  // the sun ahead and to the left: a target of 0.625 revolution
     PostStep(1.0);
     EXPECT_EQ(v.solar_status, 4) << "deployed from the start: not ready";
     v.panelext_status = 3;

@@ -133,7 +133,7 @@ protected:
     Vantrel& vessel() { return Of(rec); }
     // Places the vessel, unturned, so that the host gives sun_dir_local as the
     // direction toward the sun.
-    void SunAlong(const VECTOR3& sun_dir_local) { rec->pos = sun_dir_local * -0.5; }
+    void SunAlong(const VECTOR3& sun_dir_local) { rec->set_pos(sun_dir_local * -0.5); }
     double TrackState() const { return rec->animations[Of(rec).anim_track].state; }
     sim::Vessel* rec = nullptr;
 };
@@ -151,8 +151,8 @@ TEST_F(SunTracking, WorkedExample) {
     ASSERT_EQ(calls.size(), 3u);
     EXPECT_EQ(calls[0].op, "GetGlobalPos");
     EXPECT_EQ(calls[1].op, "Global2Local");
-    EXPECT_EQ(calls[1].num[0], -rec->pos.x);  // the point opposite the vessel
-    EXPECT_EQ(calls[1].num[2], -rec->pos.z);
+    EXPECT_EQ(calls[1].num[0], -rec->pos().x);  // the point opposite the vessel
+    EXPECT_EQ(calls[1].num[2], -rec->pos().z);
     EXPECT_EQ(calls[2].op, "SetAnimation");
     EXPECT_EQ(UINT(calls[2].num[0]), v.anim_track);
     EXPECT_EQ(calls[2].num[1], v.track_pos);

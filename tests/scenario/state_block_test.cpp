@@ -100,7 +100,7 @@ TEST_F(StateBlock, NewVesselWritesItsLinesThenTheHosts) {
 TEST_F(StateBlock, SaveThenLoadRestoresEveryMemberToFourPlaces) {
     sim::Vessel* a = Create("A");
     Write(Of(a), {3, 0.123456, 2, 0.99996, 0, 0.33333, 2, 0.7, 2, -0.5, 7, 12.25, 0, 1.00004, -3, 0.5, 2});
-    a->angvel = {0.5 * sim::kRadPerDeg, 0, 0};  // a VROT of 0.5000 deg/s
+    a->angvel() = {0.5 * sim::kRadPerDeg, 0, 0};  // a VROT of 0.5000 deg/s
     const std::vector<std::string> written = Save(a);
     sim::Vessel* b = Create("B");
     Load(b, written);
@@ -114,7 +114,7 @@ TEST_F(StateBlock, SaveThenLoadRestoresEveryMemberToFourPlaces) {
         ASSERT_LT(anim, b->animations.size());
         EXPECT_EQ(b->animations[anim].state, state) << "animation " << anim;
     }
-    EXPECT_DOUBLE_EQ(b->angvel.x, 0.5 * sim::kRadPerDeg) << "the host's lines reach the host";
+    EXPECT_DOUBLE_EQ(b->angvel().x, 0.5 * sim::kRadPerDeg) << "the host's lines reach the host";
     EXPECT_EQ(Save(b), written) << "a reloaded block saves to the same text";
 }
 
@@ -149,7 +149,7 @@ TEST_F(StateBlock, LinesSetOnlyTheirOwnMembers) {
         sim::Vessel* rec = Create();
         Load(rec, {c.line});
         EXPECT_EQ(Read(Of(rec)), c.expected) << '"' << c.line << '"';
-        world().destroy_vessel(rec);
+        world().fleet().destroy(rec);
     }
 }
 
@@ -213,9 +213,9 @@ TEST_F(StateBlock, AfterCreationOnlyAVesselThatReadNoLineBuildsItsGroup) {
     };
     for (const auto& c : cases) {
         sim::Vessel* rec = Create();
-        world().faults.thruster_group_null = c.groups_fail;
+        world().hooks().faults().thruster_group_null = c.groups_fail;
         Load(rec, c.lines);
-        world().faults.thruster_group_null = false;
+        world().hooks().faults().thruster_group_null = false;
         log().enable();
         rec->clbk()->clbkPostCreation();
         rec->clbk()->clbkPostCreation();  // and never a second time
@@ -230,7 +230,7 @@ TEST_F(StateBlock, AfterCreationOnlyAVesselThatReadNoLineBuildsItsGroup) {
         }
         log().enable(false);
         log().clear();
-        world().destroy_vessel(rec);
+        world().fleet().destroy(rec);
     }
 }
 

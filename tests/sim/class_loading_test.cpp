@@ -12,15 +12,15 @@ class ClassLoading : public vt::VesselTest {
 protected:
     void SetUp() override {
         VesselTest::SetUp();
-        saved_root_ = world().root;
-        world().root = root_.path().string();
+        saved_root_ = world().root();
+        world().set_root(root_.path().string());
     }
     void TearDown() override {
-        world().root = saved_root_;
+        world().set_root(saved_root_);
         VesselTest::TearDown();
     }
     // Loads a class; on failure the message is left in error_.
-    sim::Module* Load(const std::string& class_name) { return world().module_for_class(class_name, error_); }
+    sim::Module* Load(const std::string& class_name) { return world().classes().module_for(class_name, error_); }
 
     simtest::ScratchDir root_;
     std::string saved_root_;
@@ -69,12 +69,12 @@ TEST_F(ClassLoading, MissingPiecesGiveOneClearMessageNamingTheFile) {
 }
 
 TEST_F(ClassLoading, TheDataTreeNamesTheBuiltModuleOpenedOncePerProcess) {
-    world().root = VANTREL_ROOT_DIR;
+    world().set_root(VANTREL_ROOT_DIR);
     sim::Module* m = Load("Vantrel");
     ASSERT_NE(m, nullptr) << error_;
     EXPECT_EQ(Load("Vantrel"), m);
-    ASSERT_NE(world().class_config("Vantrel"), nullptr);
-    EXPECT_EQ(world().class_config("Vantrel")->module, "Vantrel");
+    ASSERT_NE(world().classes().config("Vantrel"), nullptr);
+    EXPECT_EQ(world().classes().config("Vantrel")->module, "Vantrel");
     EXPECT_NE(m->path().find(sim::ModuleFileName("Vantrel")), std::string::npos);
     ASSERT_NE(m->GetModuleVersion, nullptr);
     EXPECT_EQ(m->GetModuleVersion(), 20160828);

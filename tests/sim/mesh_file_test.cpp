@@ -82,11 +82,11 @@ protected:
     void SetUp() override {
         VesselTest::SetUp();
         world().reset();  // without the placeholder mesh
-        saved_root_ = world().root;
-        world().root = root_.path().string();
+        saved_root_ = world().root();
+        world().set_root(root_.path().string());
     }
     void TearDown() override {
-        world().root = saved_root_;
+        world().set_root(saved_root_);
         VesselTest::TearDown();
     }
     simtest::ScratchDir root_;
@@ -95,12 +95,12 @@ protected:
 
 TEST_F(MeshStore, AMeshIsLoadedOnceAndShared) {
     root_.write("Meshes/Two.msh", kTwoGroups);
-    MESHHANDLE first = world().load_mesh_global("Two");
+    MESHHANDLE first = world().meshes().load_global("Two");
     ASSERT_NE(first, nullptr);
     root_.write("Meshes/Two.msh", "changed on disk\n");
-    EXPECT_EQ(world().load_mesh_global("Two"), first);
-    EXPECT_EQ(sim::World::mesh_of(first)->groups.size(), 2u);
-    EXPECT_TRUE(world().warnings.empty());
+    EXPECT_EQ(world().meshes().load_global("Two"), first);
+    EXPECT_EQ(sim::MeshStore::of(first)->groups.size(), 2u);
+    EXPECT_TRUE(world().warnings().all().empty());
 }
 
 TEST_F(MeshStore, AMissingOrMalformedMeshGivesNullAndOneWarningNamingTheFile) {
@@ -110,11 +110,11 @@ TEST_F(MeshStore, AMissingOrMalformedMeshGivesNullAndOneWarningNamingTheFile) {
         const char* says;
     } cases[] = {{"Missing", "Meshes/Missing.msh: cannot open"}, {"Bad", "Meshes/Bad.msh:4:"}};
     for (const Case& c : cases) {
-        world().warnings.clear();
-        EXPECT_EQ(world().load_mesh_global(c.name), nullptr);
-        EXPECT_EQ(world().load_mesh_global(c.name), nullptr);
-        ASSERT_EQ(world().warnings.size(), 1u) << c.name;
-        EXPECT_NE(world().warnings[0].find(c.says), std::string::npos) << world().warnings[0];
+        world().warnings().clear();
+        EXPECT_EQ(world().meshes().load_global(c.name), nullptr);
+        EXPECT_EQ(world().meshes().load_global(c.name), nullptr);
+        ASSERT_EQ(world().warnings().all().size(), 1u) << c.name;
+        EXPECT_NE(world().warnings().all()[0].find(c.says), std::string::npos) << world().warnings().all()[0];
     }
 }
 

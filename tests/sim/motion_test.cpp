@@ -25,7 +25,7 @@ protected:
     // `engines` main engines in its main group.
     sim::Vessel* Probe(int engines = 4, const std::string& name = "Probe") {
         sim::Vessel* v = Create(name);
-        v->pos = {1e20, 0, 0};  // sun's pull 1.3e-20 m/s^2
+        v->set_pos({1e20, 0, 0});  // sun's pull 1.3e-20 m/s^2
         Vantrel& vessel = Of(v);
         vessel.eng_conf = 4 - engines;
         vessel.ApplyEngineConfig();
@@ -33,35 +33,35 @@ protected:
     }
     // One step of dt with only the motion (no vessel callbacks).
     static void Move(sim::Vessel* v, double dt, int steps = 1) {
-        for (int i = 0; i < steps; ++i) sim::Integrate(*v, dt);
+        for (int i = 0; i < steps; ++i) sim::Integrate(*v->state, dt);
     }
 };
 
 TEST_F(Motion, MainEnginesAccelerateAtThrustOverMassAlongTheVesselZAxis) {
     sim::Vessel* v = Probe();
-    v->R = sim::AttitudeFromAngles({0.3, -0.4, 1.1});
-    v->group_level[THGROUP_MAIN] = 1;
+    v->R() = sim::AttitudeFromAngles({0.3, -0.4, 1.1});
+    v->set_group_level(THGROUP_MAIN, 1);
     Move(v, 1.0);
     const double burned = 4 * kMainThrust / kIsp;
     const double accel = 4 * kMainThrust / (kFullMass - burned / 2);  // mass halfway through the step
-    const VECTOR3 along = v->R * VECTOR3{0, 0, 1};
-    EXPECT_NEAR(dot(v->vel, along), accel, 1e-12);
-    EXPECT_NEAR(length(v->vel - along * dot(v->vel, along)), 0, 1e-15);
-    EXPECT_EQ(v->angvel.x, 0);  // the engines sit on the z axis: no torque
+    const VECTOR3 along = v->R() * VECTOR3{0, 0, 1};
+    EXPECT_NEAR(dot(v->vel(), along), accel, 1e-12);
+    EXPECT_NEAR(length(v->vel() - along * dot(v->vel(), along)), 0, 1e-15);
+    EXPECT_EQ(v->angvel().x, 0);  // the engines sit on the z axis: no torque
 }
 
 TEST_F(Motion, OneEngineGivesAQuarterOfTheThrustOfFour) {
     sim::Vessel* four = Probe(4);
     sim::Vessel* one = Create("One");
-    one->pos = four->pos;
+    one->set_pos(four->pos());
     Of(one).eng_conf = 3;
     Of(one).ApplyEngineConfig();
     for (sim::Vessel* v : {four, one}) {
-        v->group_level[THGROUP_MAIN] = 1;
+        v->set_group_level(THGROUP_MAIN, 1);
         Move(v, 0.5, 20);
     }
     // The lighter burn leaves the vessel a little heavier: 2e-5 off a quarter.
-    EXPECT_NEAR(one->vel.z / four->vel.z, 0.25, 1e-4);
+    EXPECT_NEAR(one->vel().z / four->vel().z, 0.25, 1e-4);
     EXPECT_NEAR((2760 - one->tanks[0]->mass) / (2760 - four->tanks[0]->mass), 0.25, 1e-9);
 }
 
@@ -73,7 +73,7 @@ TEST_F(Motion, PropellantFallsByThrustOverIspEverySecond) {
     int n = 0;
     for (const Case& c : cases) {
         sim::Vessel* v = Probe(c.engines, "P" + std::to_string(n++));
-        v->group_level[THGROUP_MAIN] = c.level;
+        v->set_group_level(THGROUP_MAIN, c.level);
         Move(v, 0.1, 100);  // 10 s
         EXPECT_NEAR(2760 - v->tanks[0]->mass, c.engines * c.level * kMainThrust / kIsp * 10, 1e-9)
             << c.engines << " engines at " << c.level;
@@ -82,14 +82,14 @@ TEST_F(Motion, PropellantFallsByThrustOverIspEverySecond) {
 
 TEST_F(Motion, AnEmptyTankGivesNoThrustAndALowOneItsShare) {
     sim::Vessel* v = Probe();
-    v->group_level[THGROUP_MAIN] = 1;
-    v->tanks[0]->mass = 0;
+    v->set_group_level(THGROUP_MAIN, 1);
+    v->set_propellant(*v->tanks[0], 0);
     Move(v, 1.0);
-    EXPECT_EQ(v->vel.z, 0);
+    EXPECT_EQ(v->vel().z, 0);
     // Half of one second's need: half a second's thrust, then dry.
-    v->tanks[0]->mass = 0.5 * 4 * kMainThrust / kIsp;
+    v->set_propellant(*v->tanks[0], 0.5 * 4 * kMainThrust / kIsp);
     Move(v, 1.0);
-    EXPECT_NEAR(v->vel.z * 3241.0 / (0.5 * 4 * kMainThrust), 1.0, 1e-4);
+    EXPECT_NEAR(v->vel().z * 3241.0 / (0.5 * 4 * kMainThrust), 1.0, 1e-4);
     EXPECT_EQ(v->tanks[0]->mass, 0);
 }
 
@@ -112,63 +112,63 @@ TEST_F(Motion, EachAttitudeControlTurnsOrMovesTheWayItsNameSays) {
     };
     for (const Case& c : cases) {
         sim::Vessel* v = Probe(4, "P" + std::to_string(int(c.group)));
-        v->group_level[c.group] = 1;
+        v->set_group_level(c.group, 1);
         Move(v, 0.1, 10);
-        v->group_level[c.group] = 0;
+        v->set_group_level(c.group, 0);
         Move(v, 0.1, 10);
         const std::string name = "group type " + std::to_string(int(c.group));
         if (c.rotation) {
-            const VECTOR3 moved = v->R * c.part - c.part;
+            const VECTOR3 moved = v->R() * c.part - c.part;
             EXPECT_GT(dot(moved, c.toward), 1e-4) << name;
-            EXPECT_NEAR(length(v->vel), 0, 1e-12) << name;  // a pure turn
+            EXPECT_NEAR(length(v->vel()), 0, 1e-12) << name;  // a pure turn
         } else {
-            EXPECT_GT(dot(v->vel, c.toward), 0.01) << name;
-            EXPECT_NEAR(length(v->vel - c.toward * dot(v->vel, c.toward)), 0, 1e-12) << name;
-            EXPECT_NEAR(length(v->angvel), 0, 1e-15) << name;  // a pure push
+            EXPECT_GT(dot(v->vel(), c.toward), 0.01) << name;
+            EXPECT_NEAR(length(v->vel() - c.toward * dot(v->vel(), c.toward)), 0, 1e-12) << name;
+            EXPECT_NEAR(length(v->angvel()), 0, 1e-15) << name;  // a pure push
         }
     }
 }
 
 TEST_F(Motion, TheSunPullsWithGmOverRSquared) {
     sim::Vessel* v = Create();
-    v->pos = {1.496e11, 0, 0};
+    v->set_pos({1.496e11, 0, 0});
     Move(v, 1.0);
-    EXPECT_NEAR(v->vel.x, -sim::kGmSun / (1.496e11 * 1.496e11), 1e-15);
+    EXPECT_NEAR(v->vel().x, -sim::kGmSun / (1.496e11 * 1.496e11), 1e-15);
     // A circular orbit keeps its radius and speed over a day of 10 s steps.
     const double r = 1.496e11, speed = std::sqrt(sim::kGmSun / r);
-    v->pos = {r, 0, 0};
-    v->vel = {0, 0, speed};
+    v->set_pos({r, 0, 0});
+    v->vel() = {0, 0, speed};
     Move(v, 10.0, 8640);
-    EXPECT_NEAR(length(v->pos) / r, 1.0, 1e-9);
-    EXPECT_NEAR(length(v->vel) / speed, 1.0, 1e-9);
+    EXPECT_NEAR(length(v->pos()) / r, 1.0, 1e-9);
+    EXPECT_NEAR(length(v->vel()) / speed, 1.0, 1e-9);
 }
 
 TEST_F(Motion, FreeRotationKeepsEnergyAndAngularMomentum) {
     sim::Vessel* v = Create();
-    v->pos = {1e20, 0, 0};
-    v->angvel = {0.2, 0.05, 0.3};  // about all three axes: the body tumbles
-    const VECTOR3 I = v->caps.pmi * v->mass();
+    v->set_pos({1e20, 0, 0});
+    v->angvel() = {0.2, 0.05, 0.3};  // about all three axes: the body tumbles
+    const VECTOR3 I = v->pmi() * v->mass();
     auto momentum = [&] {  // global frame
-        return v->R * VECTOR3{I.x * v->angvel.x, I.y * v->angvel.y, I.z * v->angvel.z};
+        return v->R() * VECTOR3{I.x * v->angvel().x, I.y * v->angvel().y, I.z * v->angvel().z};
     };
     auto energy = [&] {
-        return I.x * v->angvel.x * v->angvel.x + I.y * v->angvel.y * v->angvel.y + I.z * v->angvel.z * v->angvel.z;
+        return I.x * v->angvel().x * v->angvel().x + I.y * v->angvel().y * v->angvel().y + I.z * v->angvel().z * v->angvel().z;
     };
     const VECTOR3 L0 = momentum();
     const double E0 = energy();
     Move(v, 0.02, 5000);
     EXPECT_NEAR(energy() / E0, 1.0, 1e-9);
     EXPECT_NEAR(length(momentum() - L0) / length(L0), 0.0, 1e-4);
-    EXPECT_GT(std::abs(v->angvel.y - 0.05), 1e-3);  // it did precess: Ix = Iy != Iz
+    EXPECT_GT(std::abs(v->angvel().y - 0.05), 1e-3);  // it did precess: Ix = Iy != Iz
 }
 
 // AROT [deg] and VROT [deg/s] as the simulator writes them.
 std::string Arot(const sim::Vessel& v) {
-    const VECTOR3 a = sim::AnglesFromAttitude(v.R) * (1 / sim::kRadPerDeg);
+    const VECTOR3 a = sim::AnglesFromAttitude(v.R()) * (1 / sim::kRadPerDeg);
     return sim::FormatFixed(a.x, 3) + " " + sim::FormatFixed(a.y, 3) + " " + sim::FormatFixed(a.z, 3);
 }
 std::string Vrot(const sim::Vessel& v) {
-    const VECTOR3 w = v.angvel * (1 / sim::kRadPerDeg);
+    const VECTOR3 w = v.angvel() * (1 / sim::kRadPerDeg);
     return sim::FormatFixed(w.x, 4) + " " + sim::FormatFixed(w.y, 4) + " " + sim::FormatFixed(w.z, 4);
 }
 
@@ -191,8 +191,8 @@ TEST_F(Motion, FreeRotationTurnsAndPrecessesAsInTheSimulator) {
     };
     for (const auto& c : cases) {
         sim::Vessel* v = Probe(4, "P" + std::to_string(&c - cases));
-        v->R = sim::AttitudeFromAngles(c.arot * sim::kRadPerDeg);
-        v->angvel = c.vrot * sim::kRadPerDeg;
+        v->R() = sim::AttitudeFromAngles(c.arot * sim::kRadPerDeg);
+        v->angvel() = c.vrot * sim::kRadPerDeg;
         Move(v, 0.02, 300);
         EXPECT_EQ(Arot(*v), c.arot_after) << "from " << Vrot(*v);
         EXPECT_EQ(Vrot(*v), c.vrot_after);
@@ -210,14 +210,14 @@ TEST_F(Motion, OneThrusterTurnsTheVesselAsInTheSimulator) {
     } cases[] = {{{0, 0, 0}, {-2.982, 0.052, 2.385}}, {{20, 30, 40}, {17.348, 31.930, 41.022}}};
     for (const auto& c : cases) {
         sim::Vessel* v = Probe(4, "P" + std::to_string(&c - cases));
-        v->R = sim::AttitudeFromAngles(c.arot * sim::kRadPerDeg);
+        v->R() = sim::AttitudeFromAngles(c.arot * sim::kRadPerDeg);
         v->groups.clear();
         v->groups.push_back(
             std::make_unique<sim::ThrusterGroup>(sim::ThrusterGroup{THGROUP_MAIN, {v->thrusters[4].get()}}));
-        v->group_level[THGROUP_MAIN] = 1;
+        v->set_group_level(THGROUP_MAIN, 1);
         Move(v, 0.02, 50);
         EXPECT_EQ(Vrot(*v), "-5.9672 -0.0414 4.7739");
-        const VECTOR3 a = sim::AnglesFromAttitude(v->R) * (1 / sim::kRadPerDeg);
+        const VECTOR3 a = sim::AnglesFromAttitude(v->R()) * (1 / sim::kRadPerDeg);
         EXPECT_NEAR(a.x, c.arot_after.x, 0.0015) << Arot(*v);
         EXPECT_NEAR(a.y, c.arot_after.y, 0.0015) << Arot(*v);
         EXPECT_NEAR(a.z, c.arot_after.z, 0.0015) << Arot(*v);

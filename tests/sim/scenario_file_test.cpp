@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "sim/files/scenario_load.h"
+#include "sim/files/scenario_save.h"
 #include "sim/math/rotation.h"
 #include "sim/files/scenario_file.h"
 #include "sim/text/text_lines.h"
@@ -16,17 +18,17 @@ class Scenario : public vt::VesselTest {
 protected:
     void SetUp() override {
         VesselTest::SetUp();
-        saved_root_ = world().root;
-        world().root = VANTREL_ROOT_DIR;
+        saved_root_ = world().root();
+        world().set_root(VANTREL_ROOT_DIR);
     }
     void TearDown() override {
-        world().root = saved_root_;
+        world().set_root(saved_root_);
         VesselTest::TearDown();
     }
     bool Load(const std::string& text, const std::string& file = "test.scn") {
         sim::ScenarioText scn;
         error_.clear();
-        return sim::ParseScenario(text, file, scn, error_) && world().load_scenario(scn, error_);
+        return sim::ParseScenario(text, file, scn, error_) && sim::LoadScenario(world(), scn, error_);
     }
     std::string saved_root_;
     std::string error_;
@@ -104,11 +106,11 @@ TEST_F(Scenario, BadHostLinesAndUnknownClassesNameFileAndLine) {
 }
 
 TEST_F(Scenario, AFleetGivesEveryVesselItsOwnObjectAndBlock) {
-    ASSERT_TRUE(world().load_scenario_file(std::string(VANTREL_ROOT_DIR) + "/Scenarios/Vantrel/Fleet.scn", error_))
+    ASSERT_TRUE(sim::LoadScenarioFile(world(), std::string(VANTREL_ROOT_DIR) + "/Scenarios/Vantrel/Fleet.scn", error_))
         << error_;
-    const auto& vessels = world().vessels();
+    const auto& vessels = world().fleet().vessels();
     ASSERT_EQ(vessels.size(), 4u);
-    EXPECT_EQ(world().focus(), world().find("Vantrel-B"));
+    EXPECT_EQ(world().fleet().focus().vessel(), world().fleet().find("Vantrel-B"));
     const int engine_codes[4] = {0, 0, 2, 3};
     const std::size_t main_engines[4] = {4, 4, 2, 1};
     for (std::size_t i = 0; i < 4; ++i) {
@@ -117,52 +119,52 @@ TEST_F(Scenario, AFleetGivesEveryVesselItsOwnObjectAndBlock) {
         ASSERT_NE(vessels[i]->group_of_type(THGROUP_MAIN), nullptr) << vessels[i]->name;
         EXPECT_EQ(vessels[i]->group_of_type(THGROUP_MAIN)->members.size(), main_engines[i]) << vessels[i]->name;
     }
-    EXPECT_EQ(Of(world().find("Vantrel-D")).magnet_status, 1);
-    EXPECT_NEAR(world().find("Vantrel-D")->angvel.y, 0.5 * 0.017453292519943295, 1e-18);
-    EXPECT_DOUBLE_EQ(world().find("Vantrel-C")->tanks[0]->mass, 0.8 * 2760);
+    EXPECT_EQ(Of(world().fleet().find("Vantrel-D")).magnet_status, 1);
+    EXPECT_NEAR(world().fleet().find("Vantrel-D")->angvel().y, 0.5 * 0.017453292519943295, 1e-18);
+    EXPECT_DOUBLE_EQ(world().fleet().find("Vantrel-C")->tanks[0]->mass, 0.8 * 2760);
 }
 
 TEST_F(Scenario, AStateThatIsNotFiniteIsNeverSaved) {
     simtest::ScratchDir dir;
     const std::string path = dir.write("flight.scn", "as it was\n");
     ASSERT_TRUE(Load(simtest::NewVesselScenario())) << error_;
-    world().find("Probe")->angvel.y = std::nan("");
-    EXPECT_FALSE(world().save_scenario_file(path, error_));
+    world().fleet().find("Probe")->angvel().y = std::nan("");
+    EXPECT_FALSE(sim::SaveScenarioFile(world(), path, error_));
     EXPECT_NE(error_.find("flight.scn: not saved: vessel \"Probe\": angular velocity not finite"), std::string::npos)
         << error_;
     EXPECT_EQ(simtest::ReadFile(path), "as it was\n");
 }
 
 TEST_F(Scenario, ASavedFlightLoadsBackToTheSameStateAndText) {
-    ASSERT_TRUE(world().load_scenario_file(std::string(VANTREL_ROOT_DIR) + "/Scenarios/Vantrel/Fleet.scn", error_))
+    ASSERT_TRUE(sim::LoadScenarioFile(world(), std::string(VANTREL_ROOT_DIR) + "/Scenarios/Vantrel/Fleet.scn", error_))
         << error_;
     // Fly a while: thrust, a turn, moving mechanisms.
-    sim::Vessel* b = world().focus();
-    b->group_level[THGROUP_MAIN] = 1;
-    b->group_level[THGROUP_ATT_PITCHUP] = 0.3;
-    b->group_level[THGROUP_ATT_BANKLEFT] = 0.2;
-    world().press_key(OAPI_KEY_G, false);
+    sim::Vessel* b = world().fleet().focus().vessel();
+    b->set_group_level(THGROUP_MAIN, 1);
+    b->set_group_level(THGROUP_ATT_PITCHUP, 0.3);
+    b->set_group_level(THGROUP_ATT_BANKLEFT, 0.2);
+    PressKey(OAPI_KEY_G);
     for (int i = 0; i < 50; ++i) world().step(0.1);
-    const std::string first = world().scenario_text();
-    const VECTOR3 pos = b->pos, angvel = b->angvel;
-    const sim::Mat3 R = b->R;
+    const std::string first = sim::ScenarioFileText(world());
+    const VECTOR3 pos = b->pos(), angvel = b->angvel();
+    const sim::Mat3 R = b->R();
 
     world().reset();
     ASSERT_TRUE(Load(first, "saved.scn")) << error_;
-    EXPECT_EQ(world().scenario_text(), first);
-    sim::Vessel* again = world().focus();
+    EXPECT_EQ(sim::ScenarioFileText(world()), first);
+    sim::Vessel* again = world().fleet().focus().vessel();
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(again->name, "Vantrel-B");
     // To the places the simulator's lines keep: 1 mm, 0.0001 deg/s, 0.001 deg.
-    EXPECT_NEAR(again->pos.x, pos.x, 0.0005);
-    EXPECT_NEAR(again->pos.z, pos.z, 0.0005);
-    EXPECT_NEAR(again->angvel.x, angvel.x, 0.00005 * sim::kRadPerDeg);
+    EXPECT_NEAR(again->pos().x, pos.x, 0.0005);
+    EXPECT_NEAR(again->pos().z, pos.z, 0.0005);
+    EXPECT_NEAR(again->angvel().x, angvel.x, 0.00005 * sim::kRadPerDeg);
     for (int i = 0; i < 3; ++i)
-        for (int j = 0; j < 3; ++j) EXPECT_NEAR(again->R.m[i][j], R.m[i][j], 3 * 0.0005 * sim::kRadPerDeg);
-    EXPECT_NEAR(world().mjd, 60020.0 + 5.0 / 86400.0, 0.5e-10);  // ten decimals
+        for (int j = 0; j < 3; ++j) EXPECT_NEAR(again->R().m[i][j], R.m[i][j], 3 * 0.0005 * sim::kRadPerDeg);
+    EXPECT_NEAR(world().clock().mjd, 60020.0 + 5.0 / 86400.0, 0.5e-10);  // ten decimals
 
     // Each vessel's own lines come first, then the host's.
-    const std::string text = world().scenario_text();
+    const std::string text = sim::ScenarioFileText(world());
     const std::size_t block = text.find("Vantrel-B:Vantrel\n");
     EXPECT_LT(text.find("  Magnet ", block), text.find("  STATUS ", block));
 }
@@ -214,16 +216,16 @@ TEST_F(Scenario, HostLinesSaveAsTheSimulatorWritesThem) {
         text += "END\nEND_SHIPS\n";
         world().reset();
         ASSERT_TRUE(Load(text)) << error_;
-        const std::string saved = world().scenario_text();
+        const std::string saved = sim::ScenarioFileText(world());
         EXPECT_EQ(HostLines(saved), c.out) << saved;
         if (c.out[4].rfind("  PRPLEVEL 0:0.000000", 0) == 0) continue;  // that trace reads back empty
         world().reset();
         ASSERT_TRUE(Load(saved, "saved.scn")) << error_;
-        EXPECT_EQ(world().scenario_text(), saved);
+        EXPECT_EQ(sim::ScenarioFileText(world()), saved);
     }
     // A vessel without a transponder has no XPDR line, as the simulator's ShuttlePB.
-    world().find("P")->caps.transponder = false;
-    EXPECT_EQ(HostLines(world().scenario_text()).back(), "  NAVFREQ 0 0");
+    world().fleet().find("P")->caps.transponder = false;
+    EXPECT_EQ(HostLines(sim::ScenarioFileText(world())).back(), "  NAVFREQ 0 0");
 }
 
 // Angles come back in the simulator's ranges (alpha and gamma in -180..180,
@@ -247,7 +249,7 @@ TEST_F(Scenario, AttitudeSavesInTheSimulatorsRanges) {
     for (const auto& c : cases) {
         world().reset();
         ASSERT_TRUE(Load("BEGIN_SHIPS\nP:Vantrel\n  " + std::string(c.in) + "\nEND\nEND_SHIPS\n")) << error_;
-        const std::vector<std::string> lines = HostLines(world().scenario_text());
+        const std::vector<std::string> lines = HostLines(sim::ScenarioFileText(world()));
         ASSERT_GT(lines.size(), 3u);
         EXPECT_EQ(lines[3], c.out) << c.in;
     }
@@ -256,8 +258,8 @@ TEST_F(Scenario, AttitudeSavesInTheSimulatorsRanges) {
 TEST_F(Scenario, TanksTheBlockDoesNotListAreEmpty) {
     ASSERT_TRUE(Load("BEGIN_SHIPS\nP:Vantrel\n  RPOS 1 2 3\nEND\nQ:Vantrel\n  PRPLEVEL 0:0.5\nEND\nEND_SHIPS\n"))
         << error_;
-    EXPECT_EQ(world().find("P")->tanks[0]->mass, 0.0);
-    EXPECT_EQ(world().find("Q")->tanks[0]->mass, 0.5 * 2760);
+    EXPECT_EQ(world().fleet().find("P")->tanks[0]->mass, 0.0);
+    EXPECT_EQ(world().fleet().find("Q")->tanks[0]->mass, 0.5 * 2760);
 }
 
 // A scenario the simulator saved (Fleet with two more vessels, one turning,
@@ -266,7 +268,7 @@ TEST_F(Scenario, TanksTheBlockDoesNotListAreEmpty) {
 // the simulator wrote it.
 TEST_F(Scenario, AFileTheSimulatorSavedSavesAsItWas) {
     const std::string path = std::string(VANTREL_SOURCE_DIR) + "/tests/sim/data/simulator_save.scn";
-    ASSERT_TRUE(world().load_scenario_file(path, error_)) << error_;
+    ASSERT_TRUE(sim::LoadScenarioFile(world(), path, error_)) << error_;
     const std::string file = simtest::ReadFile(path);
     std::string expected;
     bool skipping = false, after_skipped = false;
@@ -277,7 +279,7 @@ TEST_F(Scenario, AFileTheSimulatorSavedSavesAsItWas) {
         after_skipped = skipping;
         if (line == "END_URLDESC" || line == "END_CAMERA") skipping = false;
     }
-    EXPECT_EQ(world().scenario_text(), expected);
+    EXPECT_EQ(sim::ScenarioFileText(world()), expected);
 }
 
 }  // namespace

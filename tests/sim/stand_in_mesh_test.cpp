@@ -27,15 +27,15 @@ protected:
     void SetUp() override {
         InProcessVesselTest::SetUp();
         world().reset();  // the generated mesh, not the placeholder
-        saved_root_ = world().root;
-        world().root = VANTREL_ROOT_DIR;
+        saved_root_ = world().root();
+        world().set_root(VANTREL_ROOT_DIR);
         v_ = Create();
         ASSERT_FALSE(v_->meshes.empty());
-        mesh_ = sim::World::mesh_of(v_->meshes[0].mesh);
+        mesh_ = sim::MeshStore::of(v_->meshes[0].mesh);
         ASSERT_NE(mesh_, nullptr) << "the build generates Meshes/Vantrel4.msh";
     }
     void TearDown() override {
-        world().root = saved_root_;
+        world().set_root(saved_root_);
         InProcessVesselTest::TearDown();
     }
     // Where group g stands now, with every animation at its current state.

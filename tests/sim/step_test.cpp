@@ -46,9 +46,9 @@ protected:
         events.clear();
         module_ = sim::Module::in_process([](OBJHANDLE h, int fm) -> VESSEL* { return new Recorder(h, fm); },
                                           [](VESSEL* v) { delete static_cast<Recorder*>(v); });
-        a_ = world().create_vessel(*module_, "A", "Recorder");
-        b_ = world().create_vessel(*module_, "B", "Recorder");
-        world().set_focus(a_);
+        a_ = world().fleet().create(*module_, "A", "Recorder");
+        b_ = world().fleet().create(*module_, "B", "Recorder");
+        world().fleet().focus().set(a_);
     }
     void TearDown() override { world().reset(); }
     static sim::World& world() { return sim::World::get(); }
@@ -60,36 +60,36 @@ protected:
 
 TEST_F(Step, DirectKeysOfTheFocusThenEveryPreStepThenMotionThenEveryPostStep) {
     EXPECT_EQ(oapiGetSimStep(), 0.0);  // before the first step
-    a_->angvel = {0, 1, 0};
+    a_->angvel() = {0, 1, 0};
     world().step(0.25);
     EXPECT_EQ(events, (std::vector<std::string>{"direct 0.250000", "pre 0.250000 dt 0.250000",
                                                 "pre 0.250000 dt 0.250000", "post 0.250000 dt 0.250000",
                                                 "post 0.250000 dt 0.250000"}));
-    EXPECT_EQ(world().simt, 0.25);
-    EXPECT_NE(a_->R.m[0][0], 1.0);  // the motion ran between the pre- and post-steps
+    EXPECT_EQ(world().clock().simt, 0.25);
+    EXPECT_NE(a_->R().m[0][0], 1.0);  // the motion ran between the pre- and post-steps
     EXPECT_EQ(oapiGetSimStep(), 0.25);
 }
 
 TEST_F(Step, HeldKeysReachTheFocusVesselEveryStepUntilReleased) {
-    world().hold_key(OAPI_KEY_NUMPAD2);
+    world().keyboard().hold(OAPI_KEY_NUMPAD2);
     world().step(0.1);
     world().step(0.1);  // the vessel cleared its copy only
-    world().release_key(OAPI_KEY_NUMPAD2);
+    world().keyboard().release(OAPI_KEY_NUMPAD2);
     world().step(0.1);
     std::vector<std::string> direct;
     for (const std::string& e : events)
         if (e.rfind("direct", 0) == 0) direct.push_back(e);
     EXPECT_EQ(direct, (std::vector<std::string>{"direct 0.100000 numpad2", "direct 0.100000 numpad2",
                                                 "direct 0.100000"}));
-    world().set_focus(b_);
+    world().fleet().focus().set(b_);
     events.clear();
     world().step(0.1);
     EXPECT_EQ(events.front(), "direct 0.100000");  // now B's: one direct call per step
 }
 
 TEST_F(Step, APressIsKeyDownWithTheKeyHeldThenKeyUp) {
-    EXPECT_TRUE(world().press_key(OAPI_KEY_G, true));
-    EXPECT_FALSE(world().press_key(OAPI_KEY_K, false));
+    EXPECT_TRUE(world().keyboard().press(a_, OAPI_KEY_G, true));
+    EXPECT_FALSE(world().keyboard().press(a_, OAPI_KEY_K, false));
     const std::string g = std::to_string(OAPI_KEY_G), k = std::to_string(OAPI_KEY_K);
     EXPECT_EQ(events, (std::vector<std::string>{"down " + g + " held shift", "up " + g + " shift",
                                                 "down " + k + " held", "up " + k}));

@@ -12,23 +12,23 @@ TEST_F(VesselNames, TheFirstVesselOfANameIsFoundUntilItGoes) {
     sim::Vessel* other = Create("Other");
     sim::Vessel* b = Create("Twin");
     sim::Vessel* c = Create("Twin");
-    EXPECT_EQ(world().find("Twin"), a);
-    EXPECT_EQ(world().find("Other"), other);
-    EXPECT_EQ(world().find("twin"), nullptr) << "names are matched exactly";
-    EXPECT_EQ(world().find(""), nullptr);
+    EXPECT_EQ(world().fleet().find("Twin"), a);
+    EXPECT_EQ(world().fleet().find("Other"), other);
+    EXPECT_EQ(world().fleet().find("twin"), nullptr) << "names are matched exactly";
+    EXPECT_EQ(world().fleet().find(""), nullptr);
 
-    world().destroy_vessel(c);  // a later one goes: the first stays
-    EXPECT_EQ(world().find("Twin"), a);
-    world().destroy_vessel(a);  // the first goes: the next takes the name
-    EXPECT_EQ(world().find("Twin"), b);
-    world().destroy_vessel(b);
-    EXPECT_EQ(world().find("Twin"), nullptr);
-    EXPECT_EQ(world().find("Other"), other);
+    world().fleet().destroy(c);  // a later one goes: the first stays
+    EXPECT_EQ(world().fleet().find("Twin"), a);
+    world().fleet().destroy(a);  // the first goes: the next takes the name
+    EXPECT_EQ(world().fleet().find("Twin"), b);
+    world().fleet().destroy(b);
+    EXPECT_EQ(world().fleet().find("Twin"), nullptr);
+    EXPECT_EQ(world().fleet().find("Other"), other);
 
     world().reset();
-    EXPECT_EQ(world().find("Other"), nullptr);
+    EXPECT_EQ(world().fleet().find("Other"), nullptr);
     sim::Vessel* again = Create("Other");
-    EXPECT_EQ(world().find("Other"), again);
+    EXPECT_EQ(world().fleet().find("Other"), again);
 }
 
 }  // namespace

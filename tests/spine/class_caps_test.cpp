@@ -72,18 +72,18 @@ INSTANTIATE_TEST_SUITE_P(FlightModels, ClassCaps, ::testing::Values(0, 1, 2));
 TEST_F(VesselTest, OneMeshAtIndexZeroAlwaysVisible) {
     sim::Vessel* v = Create();
     ASSERT_EQ(v->meshes.size(), 1u);
-    EXPECT_EQ(v->meshes[0].mesh, world().load_mesh_global("Vantrel4"));
+    EXPECT_EQ(v->meshes[0].mesh, world().meshes().load_global("Vantrel4"));
     EXPECT_EQ(v->meshes[0].visibility, MESHVIS_ALWAYS);
     EXPECT_EQ(v->caps.cw[3], 0.9);  // the vertical drag coefficient
-    EXPECT_EQ(v->caps.empty_mass, 3241.0);
+    EXPECT_EQ(v->empty_mass(), 3241.0);
     EXPECT_TRUE(v->caps.transponder);
 }
 
 TEST_F(VesselTest, MissingMeshIsPassedOnAndSetupContinues) {
     world().reset();  // no mesh registered, none on disk
-    world().root = "/nonexistent";
+    world().set_root("/nonexistent");
     sim::Vessel* v = Create();
-    world().root = ".";
+    world().set_root(".");
     ASSERT_EQ(v->meshes.size(), 1u);
     EXPECT_EQ(v->meshes[0].mesh, nullptr);
     EXPECT_EQ(v->thrusters.size(), 24u);

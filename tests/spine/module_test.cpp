@@ -44,9 +44,9 @@ TEST_F(VesselTest, ExitDestroysExactlyThatVessel) {
     sim::Vessel* a = Create("A");
     sim::Vessel* b = Create("B");
     vt::SharedModule().ovcExit(nullptr);  // null: nothing happens
-    world().destroy_vessel(a);
-    ASSERT_EQ(world().vessels().size(), 1u);
-    EXPECT_EQ(world().vessels()[0].get(), b);
+    world().fleet().destroy(a);
+    ASSERT_EQ(world().fleet().vessels().size(), 1u);
+    EXPECT_EQ(world().fleet().vessels()[0].get(), b);
     EXPECT_EQ(Of(b).hf_status, 1);
 }
 
@@ -55,28 +55,28 @@ TEST(ModuleEntry, VersionAsksTheHostOnceAndDateIsFixed) {
     auto module = sim::Module::open_fresh_copy(VANTREL_MODULE_PATH, error);
     ASSERT_TRUE(module) << error;
     sim::World& w = sim::World::get();
-    w.log.clear();
-    w.log.enable();
+    w.hooks().log().clear();
+    w.hooks().log().enable();
     const int first = module->GetModuleVersion();
     const int second = module->GetModuleVersion();
-    w.log.enable(false);
+    w.hooks().log().enable(false);
     EXPECT_EQ(first, 20160828);
     EXPECT_EQ(second, first);
-    const auto calls = w.log.of("Date2Int");
+    const auto calls = w.hooks().log().of("Date2Int");
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0].text, "Aug 28 2016");
     EXPECT_STREQ(module->ModuleDate(), "Jun 21 2018");
-    w.log.clear();
+    w.hooks().log().clear();
 }
 
 TEST(ModuleEntry, AttachInitialisesTheLibraryWithItsInstance) {
     sim::World& w = sim::World::get();
-    const std::size_t before = w.init_lib_calls.size();
+    const std::size_t before = w.hooks().init_lib_calls().size();
     std::string error;
     auto module = sim::Module::open_fresh_copy(VANTREL_MODULE_PATH, error);
     ASSERT_TRUE(module) << error;
-    ASSERT_EQ(w.init_lib_calls.size(), before + 1);
-    EXPECT_EQ(w.init_lib_calls.back(), module->instance());
+    ASSERT_EQ(w.hooks().init_lib_calls().size(), before + 1);
+    EXPECT_EQ(w.hooks().init_lib_calls().back(), module->instance());
     // The module exports no exit hook, so detach has nothing to call.
     EXPECT_EQ(module->symbol("ExitModule"), nullptr);
     EXPECT_EQ(module->symbol("opcDLLExit"), nullptr);

@@ -18,11 +18,11 @@ sim::Module& InProcessModule() {
 void ResetWorldWithPlaceholderMesh() {
     sim::World& w = sim::World::get();
     w.reset();
-    w.log.enable(false);
+    w.hooks().log().enable(false);
     sim::Mesh mesh;
     mesh.name = "Vantrel4";
     mesh.groups.resize(228);
-    w.register_mesh(std::move(mesh));
+    w.meshes().add(std::move(mesh));
 }
 
 }  // namespace vt

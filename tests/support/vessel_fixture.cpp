@@ -18,11 +18,11 @@ void VesselTest::SetUp() { ResetWorldWithPlaceholderMesh(); }
 
 void VesselTest::TearDown() {
     sim::World::get().reset();
-    sim::World::get().log.enable(false);
+    sim::World::get().hooks().log().enable(false);
 }
 
 sim::Vessel* VesselTest::Construct(const std::string& name, int flight_model) {
-    sim::Vessel* v = world().create_vessel(module(), name, "Vantrel", flight_model);
+    sim::Vessel* v = world().fleet().create(module(), name, "Vantrel", flight_model);
     EXPECT_NE(v, nullptr);
     return v;
 }

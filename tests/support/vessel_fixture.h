@@ -30,9 +30,13 @@ protected:
     // A vessel that is only constructed (no class capabilities).
     sim::Vessel* Construct(const std::string& name = "Probe", int flight_model = 1);
     static Vantrel& Of(sim::Vessel* v) { return *static_cast<Vantrel*>(v->iface); }
+    // One press of the key to the focus vessel, as the host's keyboard gives it; true if consumed.
+    bool PressKey(DWORD key, bool shift = false) {
+        return world().keyboard().press(world().fleet().focus().vessel(), key, shift);
+    }
 
     sim::World& world() { return sim::World::get(); }
-    sim::CallLog& log() { return sim::World::get().log; }
+    sim::CallLog& log() { return sim::World::get().hooks().log(); }
 };
 
 // Vessels from the class linked into the test program.

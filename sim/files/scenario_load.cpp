@@ -1,0 +1,90 @@
+#include "sim/files/scenario_load.h"
+
+#include <set>
+
+#include "sim/files/scenario_block.h"
+#include "sim/text/text_lines.h"
+#include "sim/world/world.h"
+
+namespace sim {
+namespace {
+
+// Once a vessel is made its record lists hardly grow: the room they keep for
+// growth is given back (about 0.9 KiB of its 15 KiB).
+void ReleaseSpareRoom(Vessel& v) {
+    v.meshes.shrink_to_fit();
+    v.tanks.shrink_to_fit();
+    v.thrusters.shrink_to_fit();
+    v.exhausts.shrink_to_fit();
+    v.groups.shrink_to_fit();
+    v.animations.shrink_to_fit();
+    v.components.shrink_to_fit();
+}
+
+// The ship made, given its class capabilities and its block; false with error.
+bool LoadShip(World& world, const ScenarioText& scenario, const ScenarioShip& ship, std::string& error) {
+    Module* module = world.classes().module_for(ship.class_name, error);
+    if (module == nullptr) {
+        error = Where(scenario.file, ship.line, error);
+        return false;
+    }
+    Vessel* v = world.fleet().create(*module, ship.name, ship.class_name);
+    if (v == nullptr) {
+        error = Where(scenario.file, ship.line, "the module of class \"" + ship.class_name + "\" made no vessel");
+        return false;
+    }
+    v->clbk()->clbkSetClassCaps(const_cast<ClassConfig*>(world.classes().config(ship.class_name)));
+    // A scenario lists the tanks that hold propellant; the others are empty.
+    for (const auto& tank : v->tanks) v->set_propellant(*tank, 0.0);
+    ScenarioBlock block;
+    block.lines = ship.lines;
+    block.line_numbers = ship.line_numbers;
+    block.file = scenario.file;
+    LoadStatus status;
+    status.block = &block;
+    v->clbk()->clbkLoadStateEx(block.handle(), &status);
+    if (!status.errors.empty()) {
+        error = status.errors.front();
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool LoadScenario(World& world, const ScenarioText& scenario, std::string& error) {
+    world.environment().system = scenario.system;
+    world.environment().description = scenario.description;
+    world.clock().start(scenario.mjd);
+    Fleet& fleet = world.fleet();
+    std::set<std::string> names;
+    for (const auto& v : fleet.vessels()) names.insert(v->name);
+    const std::size_t first_new = fleet.vessels().size();
+    for (const ScenarioShip& ship : scenario.ships) {
+        if (!names.insert(ship.name).second) {
+            error = Where(scenario.file, ship.line, "a vessel named \"" + ship.name + "\" exists already");
+            return false;
+        }
+        if (!LoadShip(world, scenario, ship, error)) return false;
+    }
+    // Each vessel of this scenario once; vessels already there were created before.
+    for (std::size_t i = first_new; i < fleet.vessels().size(); ++i) {
+        Vessel& v = *fleet.vessels()[i];
+        v.clbk()->clbkPostCreation();
+        ReleaseSpareRoom(v);
+    }
+    Vessel* wanted = scenario.focus.empty()
+                         ? (fleet.vessels().empty() ? nullptr : fleet.vessels().front().get())
+                         : fleet.find(scenario.focus);
+    fleet.focus().set(wanted);
+    return true;
+}
+
+bool LoadScenarioFile(World& world, const std::string& path, std::string& error) {
+    std::string text;
+    ScenarioText scenario;
+    return ReadTextFile(path, text, error) && ParseScenario(text, path, scenario, error) &&
+           LoadScenario(world, scenario, error);
+}
+
+}  // namespace sim

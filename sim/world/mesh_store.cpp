@@ -1,0 +1,43 @@
+#include "sim/world/mesh_store.h"
+
+#include "sim/files/mesh_file.h"
+#include "sim/world/test_hooks.h"
+#include "sim/world/warnings.h"
+
+namespace sim {
+
+MeshStore::MeshStore(const std::string& root, const Faults& faults, Warnings& warnings)
+    : root_(root), faults_(faults), warnings_(warnings) {}
+
+MeshStore::~MeshStore() = default;
+
+MESHHANDLE MeshStore::add(Mesh mesh) {
+    std::string name = mesh.name;
+    auto& slot = meshes_[name];
+    slot = std::make_unique<Mesh>(std::move(mesh));
+    return slot.get();
+}
+
+MESHHANDLE MeshStore::load_global(const std::string& name) {
+    if (faults_.mesh_load) {  // the store is left alone: vessels may hold its meshes
+        warnings_.add("mesh \"" + name + "\" not loaded, the vessel goes on without it: " + root_ + "/Meshes/" +
+                      name + ".msh: cannot read file (fault injected)");
+        return nullptr;
+    }
+    // A failed load is remembered too: one warning, however many vessels ask.
+    auto it = meshes_.find(name);
+    if (it != meshes_.end()) return it->second.get();
+    std::string error;
+    std::unique_ptr<Mesh> mesh = LoadMeshFile(root_ + "/Meshes/" + name + ".msh", error);
+    if (!mesh) {
+        warnings_.add("mesh \"" + name + "\" not loaded, the vessel goes on without it: " + error);
+        meshes_[name] = nullptr;
+        return nullptr;
+    }
+    mesh->name = name;
+    auto& slot = meshes_[name];
+    slot = std::move(mesh);
+    return slot.get();
+}
+
+}  // namespace sim

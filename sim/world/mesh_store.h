@@ -1,0 +1,40 @@
+// The host's shared meshes: each loaded once per process from
+// ROOT/Meshes/<name>.msh, and handed to every vessel that asks for it.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "host/Orbitersdk.h"
+#include "sim/world/mesh.h"
+
+namespace sim {
+
+struct Faults;
+class Warnings;
+
+class OAPIFUNC MeshStore {
+public:
+    // Loads from under `root`; the faults and warnings are the world's.
+    MeshStore(const std::string& root, const Faults& faults, Warnings& warnings);
+    MeshStore(const MeshStore&) = delete;
+    MeshStore& operator=(const MeshStore&) = delete;
+    ~MeshStore();
+
+    // Puts a mesh in the store under its name, in place of any of that name.
+    MESHHANDLE add(Mesh mesh);
+    // The mesh of that name, loaded on first request; null, with one warning
+    // naming the file, when it cannot be read (asked again, null without one).
+    MESHHANDLE load_global(const std::string& name);
+    static Mesh* of(MESHHANDLE h) { return static_cast<Mesh*>(h); }
+    void clear() { meshes_.clear(); }
+
+private:
+    const std::string& root_;
+    const Faults& faults_;
+    Warnings& warnings_;
+    std::map<std::string, std::unique_ptr<Mesh>> meshes_;  // null: failed to load
+};
+
+}  // namespace sim

@@ -1,0 +1,148 @@
+// What the host keeps for one vessel: its records (tanks, thrusters, groups,
+// animations, meshes, capabilities) and, in the fleet's step array, the state
+// that every step reads.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "host/Orbitersdk.h"
+#include "sim/api/group_types.h"
+#include "sim/world/step_state.h"
+
+namespace sim {
+
+class Module;
+struct Vessel;
+
+struct Tank {
+    double max_mass;    // [kg]
+    double mass;        // [kg]; changed through Vessel::set_propellant, which keeps the vessel's mass
+    double efficiency;  // fraction of the exhaust speed the tank's propellant gives
+    double demand = 0.0;  // step scratch: propellant asked for this step [kg]
+};
+
+struct Thruster {
+    VECTOR3 pos, dir;   // vessel frame [m], unit direction of the thrust
+    double max_thrust;  // [N]
+    Tank* tank;
+    double isp, isp_ref, p_ref;  // [m/s], [m/s], [Pa]
+    bool deleted = false;
+    double level = 0.0;  // step scratch: combined level of the groups it serves
+};
+
+struct Exhaust {
+    Thruster* thruster;
+    double lscale, wscale;  // [m]
+    VECTOR3 pos, dir;       // vessel frame [m]
+    SURFHANDLE tex;
+};
+
+struct ThrusterGroup {
+    THGROUP_TYPE type;
+    std::vector<Thruster*> members;  // copied from the list the vessel gave
+};
+
+struct AnimationComponent {
+    UINT anim;
+    double state0, state1;
+    MGROUP_TRANSFORM* trans;  // owned by the vessel
+    AnimationComponent* parent;
+};
+
+// An animation's components are those of Vessel::components that name it.
+struct Animation {
+    double initial_state;
+    double state;
+};
+
+struct MeshSlot {
+    MESHHANDLE mesh;
+    VECTOR3 ofs;  // vessel frame [m]
+    WORD visibility = MESHVIS_EXTERNAL;
+};
+
+struct Visual {
+    Vessel* vessel;
+};
+
+// What the host records of one vessel's physical description (the inertia
+// and empty mass, which every step reads, are kept in its step state).
+struct ClassCaps {
+    double size = 0;                 // [m]
+    double cw[4] = {0, 0, 0, 0};     // drag coefficients: +z, -z, x, y
+    double wing_aspect = 0, wing_effectiveness = 0;
+    VECTOR3 cross_sections{0, 0, 0};  // [m^2]
+    VECTOR3 rot_drag{0, 0, 0};
+    VECTOR3 camera_offset{0, 0, 0};  // vessel frame [m]
+    double pitch_moment_scale = 0, bank_moment_scale = 0, trim_scale = 0;
+    bool transponder = false;
+};
+
+struct OAPIFUNC Vessel {
+    std::string name;  // fixed at creation: the fleet's name index holds it
+    std::string class_name;
+    Module* module = nullptr;
+    VESSEL* iface = nullptr;  // the module's view of the vessel
+    // The vessel's callbacks; every vessel of this host is a VESSEL3.
+    VESSEL3* clbk() const { return static_cast<VESSEL3*>(iface); }
+    static Vessel* from_handle(OBJHANDLE h) { return static_cast<Vessel*>(h); }
+    int flight_model = 1;
+
+    // Its row of the fleet's step array (moved by the fleet as the array changes).
+    StepState* state = nullptr;
+
+    ClassCaps caps;
+    std::vector<MeshSlot> meshes;
+    std::vector<std::unique_ptr<Tank>> tanks;
+    std::vector<std::unique_ptr<Thruster>> thrusters;
+    std::vector<Exhaust> exhausts;
+    std::vector<std::unique_ptr<ThrusterGroup>> groups;
+    std::vector<Animation> animations;
+    std::vector<std::unique_ptr<AnimationComponent>> components;
+    std::unique_ptr<Visual> visual;
+
+    std::string status = "Orbiting Sun";
+    // Channels of the two navigation receivers and of the transponder, kept
+    // from the scenario and saved back (NAVFREQ, XPDR).
+    std::array<std::uint32_t, 2> navfreq{};
+    std::uint32_t xpdr = 0;
+
+    // Motion, in the step state: global position and velocity [m, m/s], the
+    // attitude R (vessel frame to global), angular velocity in the vessel
+    // frame [rad/s], principal moments of inertia per unit mass [m^2].
+    const VECTOR3& pos() const { return state->pos; }
+    void set_pos(const VECTOR3& pos);  // and the sun's pull there
+    VECTOR3& vel() { return state->vel; }
+    const VECTOR3& vel() const { return state->vel; }
+    Mat3& R() { return state->R; }
+    const Mat3& R() const { return state->R; }
+    VECTOR3& angvel() { return state->angvel; }
+    const VECTOR3& angvel() const { return state->angvel; }
+    const VECTOR3& pmi() const { return state->pmi; }
+    void set_pmi(const VECTOR3& pmi) { state->pmi = pmi; }
+
+    // Empty mass plus propellant [kg], kept in the step state through these.
+    double mass() const { return state->mass; }
+    double empty_mass() const { return empty_mass_; }
+    void set_empty_mass(double mass);
+    void set_propellant(Tank& tank, double mass);
+    // After the tanks' masses changed together (a burn): the vessel's mass again.
+    void update_mass();
+
+    // The host's control level of a group type (main throttle, each attitude control).
+    double group_level(THGROUP_TYPE type) const { return group_level_[type]; }
+    void set_group_level(THGROUP_TYPE type, double level);
+
+    ThrusterGroup* group_of_type(THGROUP_TYPE type) const;
+    int thruster_index(const Thruster* th) const;
+
+private:
+    double empty_mass_ = 0.0;  // [kg]
+    std::array<double, kGroupTypes> group_level_{};
+};
+
+}  // namespace sim

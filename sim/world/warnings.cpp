@@ -1,0 +1,14 @@
+#include "sim/world/warnings.h"
+
+#include <cstdio>
+
+#include "sim/text/text_lines.h"
+
+namespace sim {
+
+void Warnings::add(const std::string& message) {
+    all_.push_back(message);
+    std::fprintf(stderr, "warning: %s\n", Printable(message).c_str());  // no control bytes to the terminal
+}
+
+}  // namespace sim

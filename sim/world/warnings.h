@@ -1,0 +1,22 @@
+// The host's warnings: each printed on standard error as it comes, and kept
+// for tests to read.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "host/api_export.h"
+
+namespace sim {
+
+class OAPIFUNC Warnings {
+public:
+    void add(const std::string& message);
+    const std::vector<std::string>& all() const { return all_; }
+    void clear() { all_.clear(); }
+
+private:
+    std::vector<std::string> all_;
+};
+
+}  // namespace sim
