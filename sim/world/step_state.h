@@ -12,18 +12,24 @@ namespace sim {
 
 struct Vessel;
 
-struct StepState {
-    VESSEL3* clbk = nullptr;  // the module's vessel, whose callbacks the step calls
-    Vessel* record = nullptr;  // the host's other records of it (thrusters, tanks, groups)
-    double mass = 0.0;         // empty mass plus propellant [kg]
+// 64-byte lines, four to a row: the pre-step pass reads the first (the
+// callbacks), a post-step the first two (the callbacks and, through the host
+// calls of sun tracking, position and attitude), the motion of a vessel that
+// neither turns nor fires the first three; the last holds what only a turn
+// or a burn reads.
+struct alignas(64) StepState {
+    VESSEL3* clbk = nullptr;    // the module's vessel, whose callbacks the step calls
+    VECTOR3 pos{0, 0, 0};       // global [m]
+    Mat3 R = Mat3::identity();  // attitude: vessel frame to global
+    double mass = 0.0;          // empty mass plus propellant [kg]
     bool controls_active = false;  // some control level is not 0: the thrusters may fire
     bool tanks_finite = true;      // every tank's mass is a finite number
-    VECTOR3 pos{0, 0, 0};          // global [m]
     VECTOR3 vel{0, 0, 0};          // global [m/s]
-    Mat3 R = Mat3::identity();     // attitude: vessel frame to global
     VECTOR3 angvel{0, 0, 0};       // vessel frame [rad/s]
-    VECTOR3 pmi{0, 0, 0};          // principal moments of inertia per unit mass [m^2]
     VECTOR3 gravity{0, 0, 0};      // the sun's pull at pos [m/s^2], computed once a step
+    VECTOR3 pmi{0, 0, 0};          // principal moments of inertia per unit mass [m^2]
+    Vessel* record = nullptr;      // the host's other records of it (thrusters, tanks, groups)
 };
+static_assert(sizeof(StepState) == 4 * 64, "four cache lines a row");
 
 }  // namespace sim

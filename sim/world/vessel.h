@@ -83,6 +83,11 @@ struct ClassCaps {
 };
 
 struct OAPIFUNC Vessel {
+    // First, in one cache line: what a post-step's host calls read of the record.
+    // Its row of the fleet's step array (moved by the fleet as the array changes).
+    StepState* state = nullptr;
+    std::vector<Animation> animations;
+
     std::string name;  // fixed at creation: the fleet's name index holds it
     std::string class_name;
     Module* module = nullptr;
@@ -92,16 +97,12 @@ struct OAPIFUNC Vessel {
     static Vessel* from_handle(OBJHANDLE h) { return static_cast<Vessel*>(h); }
     int flight_model = 1;
 
-    // Its row of the fleet's step array (moved by the fleet as the array changes).
-    StepState* state = nullptr;
-
     ClassCaps caps;
     std::vector<MeshSlot> meshes;
     std::vector<std::unique_ptr<Tank>> tanks;
     std::vector<std::unique_ptr<Thruster>> thrusters;
     std::vector<Exhaust> exhausts;
     std::vector<std::unique_ptr<ThrusterGroup>> groups;
-    std::vector<Animation> animations;
     std::vector<std::unique_ptr<AnimationComponent>> components;
     std::unique_ptr<Visual> visual;
 
