@@ -37,6 +37,8 @@ static_assert(sizeof(kGroupNames) / sizeof(kGroupNames[0]) == kGroupTypes, "a na
 
 // Long enough for any flight, short enough that the count is exact.
 constexpr double kMaxSteps = 1e9;
+// Widest and tallest picture [pixels]: its drawing buffers stay within a few hundred MiB.
+constexpr long long kMaxPicture = 4096;
 
 struct LineReader {
     const std::string& file;
@@ -146,6 +148,35 @@ bool ParseCommand(LineReader& in, std::string_view line_text, ScriptCommand& c) 
             return false;
         c.width = static_cast<int>(width);
         c.height = static_cast<int>(height);
+        return true;
+    }
+    if (op == "picture") {
+        c.op = ScriptOp::Picture;
+        c.width = 1024;
+        c.height = 768;
+        if (w.size() != 2 && w.size() != 4) return in.fail(in.usage("picture FILE.png [W H]"));
+        c.text = std::string(w[1]);
+        std::string suffix = c.text.size() >= 4 ? c.text.substr(c.text.size() - 4) : "";
+        for (char& ch : suffix) ch = ch >= 'A' && ch <= 'Z' ? char(ch - 'A' + 'a') : ch;
+        if (suffix != ".png") return in.fail("a picture is a PNG file: its name ends in .png");
+        if (w.size() == 4) {
+            long long width = 0, height = 0;
+            if (!in.whole(2, width, 1, kMaxPicture, "width") || !in.whole(3, height, 1, kMaxPicture, "height"))
+                return false;
+            c.width = static_cast<int>(width);
+            c.height = static_cast<int>(height);
+        }
+        return true;
+    }
+    if (op == "view") {
+        c.op = ScriptOp::View;
+        if (!in.count(2, 3, "view AZIMUTH ELEVATION [DISTANCE]") || !in.number(1, c.view.azimuth_deg, "azimuth") ||
+            !in.number(2, c.view.elevation_deg, "elevation"))
+            return false;
+        if (c.view.elevation_deg < -90 || c.view.elevation_deg > 90)
+            return in.fail("elevation must be from -90 to 90 degrees");
+        if (w.size() == 4 && !in.number(3, c.view.distance_m, "distance")) return false;
+        if (w.size() == 4 && !(c.view.distance_m > 0)) return in.fail("distance must be more than 0 m");
         return true;
     }
     if (op == "pose") {

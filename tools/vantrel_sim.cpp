@@ -16,6 +16,9 @@
 #  include <io.h>
 #endif
 
+#if defined(VANTREL_PICTURES_BUILT)
+#  include "picture/offscreen_pictures.h"
+#endif
 #include "sim/scenario_file.h"
 #include "sim/script.h"
 #include "sim/script_runner.h"
@@ -107,11 +110,17 @@ int Fly(const Options& o) {
         std::cerr << "vantrel-sim: " << error << "\n";
         return 1;
     }
-    if (!sim::CheckScript(world, script, error)) {
+#if defined(VANTREL_PICTURES_BUILT)
+    picture::OffscreenPictures offscreen;
+    sim::PictureTaker* pictures = &offscreen;
+#else
+    sim::PictureTaker* pictures = nullptr;
+#endif
+    if (!sim::CheckScript(world, script, error, pictures)) {
         std::cerr << "vantrel-sim: " << error << "\n";
         return 2;
     }
-    const bool flown = sim::RunScript(world, script, std::cout, error);
+    const bool flown = sim::RunScript(world, script, std::cout, error, pictures);
     std::cout.flush();
     if (!flown || (!o.save.empty() && !world.save_scenario_file(o.save, error))) {
         std::cerr << "vantrel-sim: " << error << "\n";
