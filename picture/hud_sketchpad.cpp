@@ -1,13 +1,11 @@
 #include "picture/hud_sketchpad.h"
 
-#include <algorithm>
 #include <string>
+
+#include "picture/hud_font.h"
 
 namespace picture {
 namespace {
-
-constexpr double kFontPerSurfacePixel = 14.0 / 768;
-constexpr double kSmallestFont = 8;  // [pixels]
 
 // The HUD's text is in the host's 8-bit code page; cairo takes UTF-8. Bytes
 // above 0x7F read as Latin-1.
@@ -27,8 +25,6 @@ std::string Utf8(const char* str, int len) {
 }
 
 }  // namespace
-
-double HudFontPixels(int surface_height) { return std::max(kSmallestFont, surface_height * kFontPerSurfacePixel); }
 
 HudSketchpad::HudSketchpad(cairo_t* cr, int surface_height) : cr_(cr) {
     cairo_select_font_face(cr_, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);

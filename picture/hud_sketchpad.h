@@ -8,10 +8,6 @@
 
 namespace picture {
 
-// The HUD font's size [pixels] on a surface of that height: the host's HUD
-// rows stand 16 pixels apart on a 768-pixel surface.
-double HudFontPixels(int surface_height);
-
 class HudSketchpad : public oapi::Sketchpad {
 public:
     // Draws on cr, a surface surface_height pixels high.

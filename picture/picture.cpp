@@ -40,6 +40,8 @@ cairo_status_t AppendBytes(void* closure, const unsigned char* data, unsigned in
 
 }  // namespace
 
+bool Built() { return true; }
+
 bool DrawPicture(const sim::Vessel& v, const sim::CameraView& view, int width, int height, const HudPainter& hud,
                  Picture& out, std::string& error) {
     const int k = (long long)width * height <= kSmoothedPixels ? 2 : 1;

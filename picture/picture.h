@@ -22,6 +22,10 @@ struct Picture {
 // Draws the HUD on the sketchpad it is given (the picture's size is the HUD surface's).
 using HudPainter = std::function<void(oapi::Sketchpad&)>;
 
+// Whether this build draws pictures: without OSMesa and cairo DrawPicture
+// and WritePng only report that they cannot.
+bool Built();
+
 // Pictures of at most this many pixels are drawn at twice the width and
 // height and scaled down, for smooth edges.
 inline constexpr long long kSmoothedPixels = 2048LL * 2048;

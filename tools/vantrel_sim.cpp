@@ -16,9 +16,8 @@
 #  include <io.h>
 #endif
 
-#if defined(VANTREL_PICTURES_BUILT)
-#  include "picture/offscreen_pictures.h"
-#endif
+#include "picture/offscreen_pictures.h"
+#include "picture/picture.h"
 #include "sim/scenario_file.h"
 #include "sim/script.h"
 #include "sim/script_runner.h"
@@ -110,12 +109,8 @@ int Fly(const Options& o) {
         std::cerr << "vantrel-sim: " << error << "\n";
         return 1;
     }
-#if defined(VANTREL_PICTURES_BUILT)
     picture::OffscreenPictures offscreen;
-    sim::PictureTaker* pictures = &offscreen;
-#else
-    sim::PictureTaker* pictures = nullptr;
-#endif
+    sim::PictureTaker* pictures = picture::Built() ? &offscreen : nullptr;
     if (!sim::CheckScript(world, script, error, pictures)) {
         std::cerr << "vantrel-sim: " << error << "\n";
         return 2;
