@@ -149,5 +149,6 @@ pictures=("$frames"/frame-[0-9][0-9][0-9][0-9][0-9][0-9].png)
 staged=$(mktemp -- "$(dirname -- "$output")/.picture_flight.XXXXXX")
 trap 'rm -rf -- "$work" "$staged"' EXIT
 cp -- "$work/animation.gif" "$staged"
+chmod "$(printf '%o' $((0666 & ~$(umask))))" "$staged"  # mktemp's file is private; a new file is not
 mv -f -- "$staged" "$output"
 echo "picture_flight.sh: ${#pictures[@]} pictures in $output" >&2
