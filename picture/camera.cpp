@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "sim/rotation.h"
+
 namespace picture {
 namespace {
 
-constexpr double kDeg = 0.017453292519943295;
 // Room around the framed vessel: its sphere fills this fraction of the narrower side.
 constexpr double kFill = 0.95;
 
@@ -55,14 +56,16 @@ Camera FrameCamera(const sim::CameraView& view, double radius_m, int width, int 
     Camera c;
     c.width = width;
     c.height = height;
-    c.tan_half_fov_y = std::tan(kFieldOfViewY * 0.5 * kDeg);
+    c.tan_half_fov_y = kTanHalfFieldOfViewY;
     const double radius = std::max(radius_m, 1e-3);
-    const double az = view.azimuth_deg * kDeg, el = view.elevation_deg * kDeg;
-    // From the vessel towards the eye, and its derivative by the elevation:
-    // the picture's up, never parallel to the line of sight, so that a view
-    // from straight above or below has an up too.
-    const VECTOR3 out{std::cos(el) * std::sin(az), std::sin(el), std::cos(el) * std::cos(az)};
-    c.up = {-std::sin(el) * std::sin(az), std::cos(el), -std::sin(el) * std::cos(az)};
+    // The nose (+z) and top (+y) tipped down by the elevation, then turned
+    // about +y by the azimuth: the direction from the vessel to the eye, and
+    // the picture's up, which stays square to the line of sight even from
+    // straight above or below.
+    const sim::Mat3 turn = sim::rotation({0, 1, 0}, view.azimuth_deg * sim::kRadPerDeg) *
+                      sim::rotation({1, 0, 0}, -view.elevation_deg * sim::kRadPerDeg);
+    const VECTOR3 out = turn * VECTOR3{0, 0, 1};
+    c.up = turn * VECTOR3{0, 1, 0};
     c.forward = -out;
     // up x forward is the right of the picture in a left-handed frame.
     c.right = sim::cross(c.up, c.forward);

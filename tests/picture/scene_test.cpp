@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "picture/scene.h"
+#include "sim/rotation.h"
 #include "support/linked_class.h"
 
 namespace {
