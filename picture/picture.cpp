@@ -27,7 +27,8 @@ using Context = std::unique_ptr<cairo_t, ContextDeleter>;
 Surface SurfaceOf(int width, int height, std::string& error) {
     Surface s(cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height));
     if (cairo_surface_status(s.get()) != CAIRO_STATUS_SUCCESS) {
-        error = std::string("cannot make a picture surface (cairo): ") + cairo_status_to_string(cairo_surface_status(s.get()));
+        error = std::string("cannot make a picture surface (cairo): ") +
+                cairo_status_to_string(cairo_surface_status(s.get()));
         return nullptr;
     }
     return s;
@@ -44,7 +45,7 @@ bool Built() { return true; }
 
 bool DrawPicture(const sim::Vessel& v, const sim::CameraView& view, int width, int height, const HudPainter& hud,
                  Picture& out, std::string& error) {
-    const int k = (long long)width * height <= kSmoothedPixels ? 2 : 1;
+    const int k = static_cast<long long>(width) * height <= kSmoothedPixels ? 2 : 1;  // drawn k times the size
     const Scene scene = BuildScene(v);
     const Camera camera = FrameCamera(view, scene.radius_m, width * k, height * k);
     std::vector<std::uint32_t> drawn;
