@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "no_pictures.h"
 #include "picture/picture.h"
 #include "sim/script.h"
 #include "sim/script_runner.h"
@@ -77,9 +78,7 @@ TEST(PictureScript, AProgramWithoutPicturesRefusesThemBeforeAnythingRuns) {
 class PictureFlight : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!picture::Built())
-            GTEST_SKIP() << "built without pictures: OSMesa (libosmesa6-dev) and cairo (libcairo2-dev) were not "
-                            "found at configure time";
+        if (!picture::Built()) GTEST_SKIP() << pictest::kNoPictures;
     }
     simtest::Run Fly(const std::string& script) {
         const std::string scn = dir_.write("flight.scn", simtest::NewVesselScenario());

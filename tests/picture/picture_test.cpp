@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "no_pictures.h"
 #include "picture/camera.h"
 #include "picture/gl_render.h"
 #include "picture/hud_font.h"
@@ -15,8 +16,6 @@
 
 namespace {
 
-constexpr const char* kNoPictures =
-    "built without pictures: OSMesa (libosmesa6-dev) and cairo (libcairo2-dev) were not found at configure time";
 constexpr double kPi = 3.14159265358979323846;
 
 bool IsBackground(std::uint32_t rgb) { return rgb == (picture::kBackground & 0xFFFFFFu); }
@@ -46,7 +45,7 @@ picture::Picture Draw(sim::Vessel& v, const sim::CameraView& view, int w, int h,
 class PlatePicture : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!picture::Built()) GTEST_SKIP() << kNoPictures;
+        if (!picture::Built()) GTEST_SKIP() << pictest::kNoPictures;
         sim::World::get().reset();
         sim::Mesh mesh;
         mesh.name = "plate";
@@ -110,7 +109,7 @@ TEST_F(PlatePicture, TheSideFacingTheSunIsLitWhicheverWayItsTrianglesWind) {
 class VesselPicture : public vt::VesselTest {
 protected:
     void SetUp() override {
-        if (!picture::Built()) GTEST_SKIP() << kNoPictures;
+        if (!picture::Built()) GTEST_SKIP() << pictest::kNoPictures;
         sim::World::get().reset();
         sim::World::get().root = VANTREL_ROOT_DIR;
         probe = Create();
