@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "picture/scene.h"
+#include "sim/mesh_file.h"
 #include "sim/rotation.h"
 #include "support/linked_class.h"
 
@@ -60,6 +61,30 @@ TEST_F(PictureScene, GroupsStandWhereTheirAnimationsPutThemAndMeshesAtTheirOffse
     EXPECT_EQ(s.colours[18], 0.8f);
     // Face normals, one per corner: the turned triangle still lies in the x-y plane.
     EXPECT_NEAR(std::abs(s.normals[18 + 2]), 1, 1e-6);
+}
+
+TEST_F(PictureScene, AMeshFilesMaterialsColourItsGroups) {
+    const std::string text =
+        "MSHX1\nGROUPS 3\n"
+        "MATERIAL 2\nGEOM 3 1\n0 0 0\n1 0 0\n0 1 0\n0 1 2\n"
+        "LABEL plain\nGEOM 3 1\n0 0 1\n1 0 1\n0 1 1\n0 1 2\n"
+        "MATERIAL 7\nGEOM 3 1\n0 0 2\n1 0 2\n0 1 2\n0 1 2\n"
+        "MATERIALS 2\nhull\ncells\n"
+        "MATERIAL hull\n0.9 0.3 0.3 1\n0.9 0.3 0.3 1\n0 0 0 1 5\n0 0 0 1\n"
+        "MATERIAL cells\n0.1 0.2 0.45 1\n0.5 0.5 0.5 1\n0.6 0.6 0.7 1 40\n0 0 0 1\n";
+    sim::Mesh mesh;
+    std::string error;
+    ASSERT_TRUE(sim::ParseMesh(text, "m.msh", mesh, error)) << error;
+    v.meshes = {{sim::World::get().register_mesh(std::move(mesh)), {0, 0, 0}}};
+    const picture::Scene s = picture::BuildScene(v);
+    ASSERT_EQ(s.triangles(), 3u);
+    // The second material's diffuse colour, the first of its four lines.
+    EXPECT_EQ(s.colours[0], 0.1f);
+    EXPECT_EQ(s.colours[1], 0.2f);
+    EXPECT_EQ(s.colours[2], 0.45f);
+    // No material, and one the file does not have: the default grey.
+    EXPECT_EQ(s.colours[9], 0.8f);
+    EXPECT_EQ(s.colours[18 + 2], 0.8f);
 }
 
 TEST_F(PictureScene, TheSunsDirectionIsInTheVesselsFrame) {
