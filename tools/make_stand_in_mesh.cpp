@@ -142,9 +142,9 @@ void AddWing(const WingData& w, std::vector<Part>& parts) {
                     box = Span(seg.hinge_x, outer_x, -kPanelHalfHeight, kPanelHalfHeight, z_lo - kThin, z_hi + kThin);
                     material = kBus;
                     break;
-                case 2:  // the cells, inset in the frame
+                case 2:  // the cells, inset in the frame and standing proud of both its faces
                     box = Span(seg.hinge_x + w.sign * 0.05, outer_x - w.sign * 0.05, -kPanelHalfHeight + 0.05,
-                               kPanelHalfHeight - 0.05, z_lo, z_hi + 0.01);
+                               kPanelHalfHeight - 0.05, z_lo - kThin - 0.005, z_hi + kThin + 0.005);
                     break;
                 default: {  // the HF boom mounts, one along +z and one along -z
                     const double dir = g == 3 ? 1 : -1;

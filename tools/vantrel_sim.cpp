@@ -20,6 +20,8 @@
 #  include <io.h>
 #endif
 
+#include "picture/offscreen_pictures.h"
+#include "picture/picture.h"
 #include "sim/scenario_file.h"
 #include "sim/script.h"
 #include "sim/script_runner.h"
@@ -144,11 +146,13 @@ int Fly(const Options& o) {
         status = Reading(scenario, 1, [&](std::string& error) { return world.load_scenario_file(scenario, error); });
     if (status != 0) return status;
     std::string error;
-    if (!sim::CheckScript(world, script, error)) {
+    picture::OffscreenPictures offscreen;
+    sim::PictureTaker* pictures = picture::Built() ? &offscreen : nullptr;
+    if (!sim::CheckScript(world, script, error, pictures)) {
         Report(error);
         return 2;
     }
-    const bool flown = sim::RunScript(world, script, std::cout, error);
+    const bool flown = sim::RunScript(world, script, std::cout, error, pictures);
     if (!OutputWritten()) return 1;  // and nothing saved after a flight whose output was lost
     if (!flown || (!o.save.empty() && !world.save_scenario_file(o.save, error))) {
         Report(error);

@@ -32,6 +32,7 @@ TEST(FlightPlan, RefusesWhatTheHostSimulatorCannotFly) {
         {"anim\nhud 1024 768\n", ":2: not in the host simulator: hud"},
         {"pose 3\n", ":1: not in the host simulator: pose"},
         {"save x.scn\n", ":1: not in the host simulator: save"},
+        {"view 30 20\npicture a.png\n", ":1: not in the host simulator: view"},
         {"step 0.1\nrun 1\n", ":2: step length 0.02 s"},
         {"step 0 4\n", ":1: a step of 0 s"},
         {"fly\n", ":1: unknown command"},
