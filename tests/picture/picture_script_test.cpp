@@ -120,7 +120,7 @@ TEST_F(PictureFlight, APictureThatCannotBeWrittenStopsTheFlightWithItsLine) {
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out, "");
     EXPECT_NE(r.err.find("flight.txt:2: " + nowhere), std::string::npos) << r.err;
-    EXPECT_NE(r.err.find("cannot create file"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("cannot create a temporary file beside it"), std::string::npos) << r.err;
     EXPECT_FALSE(std::filesystem::exists(dir_.file("missing")));
 }
 

@@ -55,10 +55,9 @@ protected:
         plate.triangles = {{0, 1, 2}, {0, 3, 2}};
         mesh.groups = {plate};
         v.meshes = {{sim::World::get().register_mesh(std::move(mesh)), {0, 0, 0}}};
-        v.animations.push_back({0.0, 0.0, {}});
+        v.animations.push_back({0.0, 0.0});
         v.components.push_back(
             std::make_unique<sim::AnimationComponent>(sim::AnimationComponent{0, 0, 1, &turn, nullptr}));
-        v.animations[0].components.push_back(v.components.back().get());
     }
     void TearDown() override { sim::World::get().reset(); }
 

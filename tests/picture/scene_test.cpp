@@ -40,9 +40,8 @@ TEST_F(PictureScene, GroupsStandWhereTheirAnimationsPutThemAndMeshesAtTheirOffse
     // Group 1 of mesh 1 turns a quarter revolution about +z through the origin.
     UINT groups[] = {1};
     MGROUP_ROTATE turn(1, groups, 1, {0, 0, 0}, {0, 0, 1}, float(3.14159265358979 / 2));
-    v.animations.push_back({0.0, 1.0, {}});
+    v.animations.push_back({0.0, 1.0});
     v.components.push_back(std::make_unique<sim::AnimationComponent>(sim::AnimationComponent{0, 0, 1, &turn, nullptr}));
-    v.animations[0].components.push_back(v.components.back().get());
     v.meshes = {{Register({Triangle(1)}, "a"), {0, 0, 0}},
                 {Register({Triangle(2), Triangle(0)}, "b"), {0, 0, 10}},
                 {Register({Triangle(1)}, "cockpit"), {0, 0, 0}, MESHVIS_COCKPIT}};
