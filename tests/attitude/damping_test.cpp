@@ -6,6 +6,8 @@
 
 namespace {
 
+using namespace vantrel;
+
 class Damping : public vt::InProcessVesselTest {
 protected:
     void SetUp() override {

@@ -9,6 +9,8 @@
 
 namespace {
 
+using namespace vantrel;
+
 constexpr double kDeg = 0.017453292519943295;
 
 class ReactionWheels : public vt::InProcessVesselTest {

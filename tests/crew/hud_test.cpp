@@ -10,6 +10,8 @@
 
 namespace {
 
+using namespace vantrel;
+
 // One Text call with the colour set just before it.
 struct Drawn {
     COLORREF color;

@@ -10,6 +10,8 @@
 
 namespace {
 
+using namespace vantrel;
+
 // The members the keys write.
 struct KeyState {
     int magnet, panel1, panelext, track, vhf, hf, eng, killrot;

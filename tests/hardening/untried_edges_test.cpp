@@ -15,6 +15,8 @@
 
 namespace {
 
+using namespace vantrel;
+
 TEST(ValueTextContract, LiteralsDirectivesAndValueKinds) {
     int i = -1;
     double d = -1;

@@ -10,6 +10,8 @@
 
 namespace {
 
+using namespace vantrel;
+
 constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kMax = std::numeric_limits<double>::max();
 constexpr int kUnset = -99;
