@@ -10,7 +10,8 @@ namespace vantrel {
 namespace {
 
 static_assert(std::size(kMainEngines) == std::extent_v<decltype(Vantrel::th_main)>, "a handle for every main engine");
-static_assert(kAttitudeThrusterCount == std::extent_v<decltype(Vantrel::th_rcs)>, "a handle for every attitude thruster");
+static_assert(kAttitudeThrusterCount == std::extent_v<decltype(Vantrel::th_rcs)>,
+              "a handle for every attitude thruster");
 
 THRUSTER_HANDLE CreateFromSpec(const Vantrel& v, const ThrusterSpec& spec, PROPELLANT_HANDLE tank) {
     return v.CreateThruster(spec.pos, spec.dir, spec.max_thrust, tank, kIspVacuum, kIspRef, kPressureRef);
