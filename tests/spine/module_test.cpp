@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "support/export_table.h"
+#include "module/codes.h"
 #include "support/vessel_fixture.h"
 
 namespace {
@@ -17,10 +18,10 @@ using vt::VesselTest;
 TEST_F(VesselTest, TwoVesselsKeepSeparateMembers) {
     Vantrel& a = Of(Create("A"));
     Vantrel& b = Of(Create("B"));
-    a.magnet_status = 3;
+    a.magnet_status = MECH_DEPLOYING;
     a.track_pos = 0.9;
     a.eng_conf = 2;
-    EXPECT_EQ(b.magnet_status, 0);
+    EXPECT_EQ(b.magnet_status, MECH_RETRACTED);
     EXPECT_EQ(b.track_pos, 0.25);
     EXPECT_EQ(b.eng_conf, 0);
     EXPECT_NE(a.th_main[0], b.th_main[0]);
@@ -33,7 +34,7 @@ TEST_F(VesselTest, ExitDestroysExactlyThatVessel) {
     world().destroy_vessel(a);
     ASSERT_EQ(world().vessels().size(), 1u);
     EXPECT_EQ(world().vessels()[0].get(), b);
-    EXPECT_EQ(Of(b).hf_status, 1);
+    EXPECT_EQ(Of(b).hf_status, MECH_DEPLOYED);
 }
 
 TEST(ModuleEntry, VersionAsksTheHostOnceAndDateIsFixed) {
