@@ -93,7 +93,8 @@ void Vantrel::DefineAnimations() {
     for (std::size_t w = 0; w < kWingCount; ++w)
         this->*kWingRootRecords[w] = std::make_unique<MGROUP_ROTATE>(RotationOf(kWings[w].parts[0]));
 
-    for (std::size_t a = kAnimVhf; a < kAnimCount; ++a) this->*kAnimations[a]->anim = CreateAnimation(kInitialState[a]);
+    for (std::size_t a = kAnimVhf; a < kAnimCount; ++a)
+        this->*kAnimations[a]->anim = CreateAnimation(kInitialState[a]);
 
     add(kTrackRotation, *rot_track);
     for (std::size_t w = 0; w < kWingCount; ++w) {

@@ -11,8 +11,8 @@
 #include <sstream>
 #include <string>
 
-#include "sim/file_writer.h"
 #include "module/codes.h"
+#include "sim/file_writer.h"
 #include "support/vessel_fixture.h"
 
 #if !defined(_WIN32)

@@ -82,7 +82,8 @@ class Docs : public vt::VesselTest {};
 
 TEST_F(Docs, KeyTablesAreTheVesselsKeyTables) {
     std::vector<std::string> keys, actions;
-    for (const vantrel::KeyCommand& k : vantrel::kKeyCommands) keys.push_back(k.label), actions.push_back(k.description);
+    for (const vantrel::KeyCommand& k : vantrel::kKeyCommands)
+        keys.push_back(k.label), actions.push_back(k.description);
     for (const vantrel::WheelKey& k : vantrel::kWheelKeys) keys.push_back(k.label), actions.push_back(k.description);
 
     const Rows readme = Table(kReadme, "## Keys");

@@ -4,11 +4,11 @@
 
 #include <cmath>
 
+#include "module/codes.h"
 #include "sim/rotation.h"
 #include "sim/scenario_file.h"
 #include "sim/text_lines.h"
 #include "support.h"
-#include "module/codes.h"
 #include "support/vessel_fixture.h"
 
 namespace {

@@ -1,8 +1,8 @@
 // The module's exports, its library entry and the vessel's defaults.
 #include <gtest/gtest.h>
 
-#include "support/export_table.h"
 #include "module/codes.h"
+#include "support/export_table.h"
 #include "support/vessel_fixture.h"
 
 namespace {
