@@ -57,6 +57,7 @@ void SwitchDamping(Vantrel& v);
 // The command of a mechanism's own key.
 template <MechanismId M>
 constexpr KeyCommand MechanismKey(const char* label, const char* description) {
+    static_assert(kMechanisms[M].command_key != 0, "a mechanism with a key of its own");
     return {kMechanisms[M].command_key, label, description, false, &ToggleMechanism<M>, KeyResult::Consumed};
 }
 
