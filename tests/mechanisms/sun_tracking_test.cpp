@@ -258,13 +258,13 @@ TEST_F(InProcessVesselTest, TurnedVesselsTurnTheirArraysToTheSunInTheirOwnFrame)
         const char* arot;
         double target;  // [rev]
     } cases[] = {
-        {kSunAlongX, "AROT 0 0 0", 0.25},      // sun at (1, 0, 0) in the vessel frame
-        {kSunAlongX, "AROT 0 45 0", 0.125},    // (cos 45, 0, -sin 45)
+        {kSunAlongX, "AROT 0 0 0", 0.25},       // sun at (1, 0, 0) in the vessel frame
+        {kSunAlongX, "AROT 0 45 0", 0.125},     // (cos 45, 0, -sin 45)
         {kSunAlongZ, "AROT 0 30 0", 5.0 / 12},  // (sin 30, 0, cos 30)
-        {kSunAlongZ, "AROT 0 30 90", 0.5},     // (0, sin 30, cos 30)
-        {kSunAlongY, "AROT 90 0 0", 0.5},      // (0, 0, 1)
-        {kSunAlongY, "AROT 0 0 90", 0.75},     // (-1, 0, 0)
-        {kSunAlongY, "AROT 90 0 90", 0.5},     // (0, 0, 1): turned about x first, then z
+        {kSunAlongZ, "AROT 0 30 90", 0.5},      // (0, sin 30, cos 30)
+        {kSunAlongY, "AROT 90 0 0", 0.5},       // (0, 0, 1)
+        {kSunAlongY, "AROT 0 0 90", 0.75},      // (-1, 0, 0)
+        {kSunAlongY, "AROT 90 0 90", 0.5},      // (0, 0, 1): turned about x first, then z
     };
     std::vector<sim::Vessel*> vessels;
     for (const auto& c : cases)
