@@ -13,6 +13,7 @@
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -302,7 +303,7 @@ std::string MeshText(const std::vector<Part>& parts) {
         out += "LABEL " + p.label + "\nMATERIAL " + Int(int(p.material)) + "\nTEXTURE 0\nGEOM 8 12\n";
         WriteBox(out, p.box);
     }
-    out += "MATERIALS " + Int(static_cast<long long>(sizeof(kMaterials) / sizeof(kMaterials[0]))) + "\n";
+    out += "MATERIALS " + Int(static_cast<long long>(std::size(kMaterials))) + "\n";
     for (const MaterialData& m : kMaterials) out += std::string(m.name) + "\n";
     for (const MaterialData& m : kMaterials) {
         out += std::string("MATERIAL ") + m.name + "\n";

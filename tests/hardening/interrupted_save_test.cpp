@@ -11,6 +11,7 @@
 #include <sstream>
 #include <string>
 
+#include "module/codes.h"
 #include "sim/file_writer.h"
 #include "support/vessel_fixture.h"
 
@@ -80,12 +81,12 @@ TEST_F(InterruptedSave, ThePreviousFileStaysWholeAndLoads) {
     const std::string path = File("flight.scn");
     ASSERT_TRUE(world().save_scenario_file(path, error)) << error;
     const std::string first = ReadFile(path);
-    EXPECT_EQ(Of(world().focus()).track_mode, 1) << "tracking when first saved";
+    EXPECT_EQ(Of(world().focus()).track_mode, TRACK_SUN) << "tracking when first saved";
 
     // Lock the arrays and save again, interrupted before the rename.
     world().press_key(OAPI_KEY_2, false);
     for (int i = 0; i < 100; ++i) world().step(0.1);
-    ASSERT_EQ(Of(world().focus()).track_mode, 3);
+    ASSERT_EQ(Of(world().focus()).track_mode, TRACK_LOCKED);
     const std::string second = world().scenario_text();
     ASSERT_NE(second, first);
     sim::SetBeforeRenameHook(StopBeforeRename);
@@ -99,7 +100,7 @@ TEST_F(InterruptedSave, ThePreviousFileStaysWholeAndLoads) {
     world().reset();
     world().root = VANTREL_ROOT_DIR;
     ASSERT_TRUE(world().load_scenario_file(path, error)) << error;
-    EXPECT_EQ(Of(world().focus()).track_mode, 1);
+    EXPECT_EQ(Of(world().focus()).track_mode, TRACK_SUN);
     EXPECT_EQ(world().scenario_text(), first);
 
     // Once nothing stops it, a save replaces the file and leaves no temporary behind.

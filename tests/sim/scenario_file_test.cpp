@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "module/codes.h"
 #include "sim/rotation.h"
 #include "sim/scenario_file.h"
 #include "sim/text_lines.h"
@@ -117,7 +118,7 @@ TEST_F(Scenario, AFleetGivesEveryVesselItsOwnObjectAndBlock) {
         ASSERT_NE(vessels[i]->group_of_type(THGROUP_MAIN), nullptr) << vessels[i]->name;
         EXPECT_EQ(vessels[i]->group_of_type(THGROUP_MAIN)->members.size(), main_engines[i]) << vessels[i]->name;
     }
-    EXPECT_EQ(Of(world().find("Vantrel-D")).magnet_status, 1);
+    EXPECT_EQ(Of(world().find("Vantrel-D")).magnet_status, MECH_DEPLOYED);
     EXPECT_NEAR(world().find("Vantrel-D")->angvel.y, 0.5 * 0.017453292519943295, 1e-18);
     EXPECT_DOUBLE_EQ(world().find("Vantrel-C")->tanks[0]->mass, 0.8 * 2760);
 }
