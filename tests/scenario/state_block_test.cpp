@@ -219,20 +219,21 @@ TEST_F(StateBlock, AfterCreationOnlyAVesselThatReadNoLineBuildsItsGroup) {
         world().faults.thruster_group_null = c.groups_fail;
         Load(rec, c.lines);
         world().faults.thruster_group_null = false;
-        log().enable();
-        rec->clbk()->clbkPostCreation();
-        rec->clbk()->clbkPostCreation();  // and never a second time
-        EXPECT_EQ(log().calls().size(), c.calls) << ::testing::PrintToString(c.lines);
-        if (c.calls == 1) {
-            const sim::HostCall& call = log().calls()[0];
-            EXPECT_EQ(call.op, "CreateThrusterGroup");
-            EXPECT_EQ(call.num, (std::vector<double>{4, THGROUP_MAIN}));
-            const Vantrel& v = Of(rec);
-            EXPECT_EQ(call.handles, (std::vector<const void*>{v.th_main[0], v.th_main[1], v.th_main[2], v.th_main[3]}));
-            EXPECT_EQ(rec->group_of_type(THGROUP_MAIN), v.thg_main);
+        {
+            const vt::ScopedCallLog calls;
+            rec->clbk()->clbkPostCreation();
+            rec->clbk()->clbkPostCreation();  // and never a second time
+            EXPECT_EQ(calls->calls().size(), c.calls) << ::testing::PrintToString(c.lines);
+            if (c.calls == 1) {
+                const sim::HostCall& call = calls->calls()[0];
+                EXPECT_EQ(call.op, "CreateThrusterGroup");
+                EXPECT_EQ(call.num, (std::vector<double>{4, THGROUP_MAIN}));
+                const Vantrel& v = Of(rec);
+                EXPECT_EQ(call.handles,
+                          (std::vector<const void*>{v.th_main[0], v.th_main[1], v.th_main[2], v.th_main[3]}));
+                EXPECT_EQ(rec->group_of_type(THGROUP_MAIN), v.thg_main);
+            }
         }
-        log().enable(false);
-        log().clear();
         world().destroy_vessel(rec);
     }
 }
