@@ -9,7 +9,9 @@ namespace {
 
 // The test pilot's reading of a script, from a file as the pilot reads it.
 bool Load(const std::string& text, pilot::FlightPlan& plan, std::string& error) {
-    const std::string path = testing::TempDir() + "pilot_plan.txt";
+    // A file of the test's own: the tests of a program may run at once.
+    const std::string path =
+        testing::TempDir() + "pilot_plan_" + testing::UnitTest::GetInstance()->current_test_info()->name() + ".txt";
     std::ofstream(path, std::ios::binary) << text;
     const bool ok = pilot::LoadFlightPlan(path, plan, error);
     std::remove(path.c_str());
