@@ -17,7 +17,7 @@ double TowardZero(double c, double inc) {
 
 }  // namespace
 
-VECTOR3 DampedRates(VECTOR3 w, double dt) {
+VECTOR3 vantrel::DampedRates(VECTOR3 w, double dt) {
     const double inc = RW_ANG_ACCEL * dt;
     return {TowardZero(w.x, inc), TowardZero(w.y, inc), TowardZero(w.z, inc)};
 }
@@ -29,7 +29,7 @@ void Vantrel::clbkPreStep(double /*simt*/, double /*simdt*/, double /*mjd*/) {
 void Vantrel::DampRotation() {
     VECTOR3 w;
     GetAngularVel(w);
-    w = DampedRates(w, oapiGetSimStep());
+    w = vantrel::DampedRates(w, oapiGetSimStep());
     SetAngularVel(w);
     // Damping switches itself off once the vessel is at rest.
     if (w.x == 0 && w.y == 0 && w.z == 0) killrot_active = 0;

@@ -4,7 +4,11 @@
 
 #include "Orbitersdk.h"
 
+namespace vantrel {
+
 // The angular velocity [rad/s] after one damping step of dt seconds: each
 // component moves toward zero by RW_ANG_ACCEL * dt, and one smaller than
 // that in magnitude becomes exactly zero.
 VECTOR3 DampedRates(VECTOR3 w, double dt);
+
+}  // namespace vantrel

@@ -9,7 +9,7 @@ double& Component(VECTOR3& v, int axis) { return axis == 0 ? v.x : axis == 1 ? v
 
 }  // namespace
 
-VECTOR3 WheelRates(VECTOR3 w, const char* keystate, double dt) {
+VECTOR3 vantrel::WheelRates(VECTOR3 w, const char* keystate, double dt) {
     const double inc = RW_ANG_ACCEL * dt;
     const double limit = RW_MAX_RATE;
     for (const WheelKey& k : kWheelKeys) {
@@ -30,8 +30,8 @@ int Vantrel::clbkConsumeDirectKey(char* keystate) {
     VECTOR3 w;
     GetAngularVel(w);
     const double dt = oapiGetSimStep();
-    if (!ShiftHeld(keystate)) return 0;
+    if (!vantrel::ShiftHeld(keystate)) return 0;
     // Written back on every frame with Shift held, whether or not a keypad key is.
-    SetAngularVel(WheelRates(w, keystate, dt));
+    SetAngularVel(vantrel::WheelRates(w, keystate, dt));
     return 0;
 }

@@ -1,10 +1,17 @@
 #include "config/propulsion.h"
 
+#include <iterator>
+#include <type_traits>
+
 #include "config/propulsion_tables.h"
 #include "module/vantrel.h"
 
 namespace vantrel {
 namespace {
+
+static_assert(std::size(kMainEngines) == std::extent_v<decltype(Vantrel::th_main)>, "a handle for every main engine");
+static_assert(kAttitudeThrusterCount == std::extent_v<decltype(Vantrel::th_rcs)>,
+              "a handle for every attitude thruster");
 
 THRUSTER_HANDLE CreateFromSpec(const Vantrel& v, const ThrusterSpec& spec, PROPELLANT_HANDLE tank) {
     return v.CreateThruster(spec.pos, spec.dir, spec.max_thrust, tank, kIspVacuum, kIspRef, kPressureRef);
@@ -22,7 +29,8 @@ void AddPlumesOf(const Vantrel& v, Bank bank, int thruster, THRUSTER_HANDLE hand
 void CreatePropulsion(Vantrel& v) {
     PROPELLANT_HANDLE tank = v.CreatePropellantResource(kTank.max_mass, kTank.mass, kTank.efficiency);
 
-    for (int i = 0; i < 4; ++i) v.th_main[i] = CreateFromSpec(v, kMainEngines[i], tank);
+    for (std::size_t i = 0; i < std::size(kMainEngines); ++i)
+        v.th_main[i] = CreateFromSpec(v, kMainEngines[i], tank);
     for (const PlumeSpec& plume : kPlumes) {
         if (plume.bank == Bank::Main)
             v.AddExhaust(v.th_main[plume.thruster], kPlumeLength, kPlumeWidth, plume.pos, plume.dir, nullptr);

@@ -1,7 +1,10 @@
 #include "crew/hud.h"
 
+#include <cstddef>
+
 #include "module/vantrel.h"
 
+namespace vantrel {
 namespace {
 
 // Slightly less than 1/768, so that a 768-pixel surface rounds its rows down.
@@ -10,7 +13,7 @@ constexpr double kScalePerPixel = 0.00130208;
 constexpr double kShiftRatio = 0.7284;
 
 template <std::size_t N>
-const HudLine* Find(const std::array<HudLine, N>& lines, int code) {
+const HudLine* Find(const HudLine (&lines)[N], int code) {
     for (const HudLine& l : lines)
         if (l.code == code) return &l;
     return nullptr;
@@ -34,7 +37,10 @@ HudLayout ComputeHudLayout(int W, int H) {
     return {x0 + 10, r200 + y2, y1 + r296, y1 + r312, y1 + r328};
 }
 
+}  // namespace vantrel
+
 bool Vantrel::clbkDrawHUD(int mode, const HUDPAINTSPEC* hps, oapi::Sketchpad* skp) {
+    using namespace vantrel;
     VESSEL3::clbkDrawHUD(mode, hps, skp);
     const HudLayout at = ComputeHudLayout(hps->W, hps->H);
     auto draw = [&](std::string_view text, COLORREF color, int y) {

@@ -1,10 +1,13 @@
 // The vessel's status lines on the head-up display.
 #pragma once
 
-#include <array>
+#include <iterator>
 #include <string_view>
 
 #include "Orbitersdk.h"
+#include "module/codes.h"
+
+namespace vantrel {
 
 // Text colours, 0x00BBGGRR.
 constexpr COLORREF HUD_GREEN = 0x66FF66;   // light green: selections and prompts
@@ -30,28 +33,33 @@ struct HudLine {
     COLORREF color;
 };
 
-constexpr std::array<HudLine, 4> kEngineLines{{
+constexpr HudLine kEngineLines[] = {
     {0, "4 engines", HUD_GREEN},
     {1, "3 engines", HUD_GREEN},
     {2, "2 engines", HUD_GREEN},
     {3, "1 engine", HUD_GREEN},
-}};
+};
+static_assert(std::size(kEngineLines) == 4, "one line for each engine code");
 
-// By solar-array status; the initial status 4 shows no prompt.
-constexpr std::array<HudLine, 3> kSolarPrompts{{
-    {2, "1 = Deploy Solar Panels", HUD_GREEN},
-    {1, "Solar Panels Deploying", HUD_YELLOW},
-    {0, "2 = Solar Panels Tracking/Lock", HUD_GREEN},
-}};
+// By solar-array status; SOLAR_INITIAL shows no prompt.
+constexpr HudLine kSolarPrompts[] = {
+    {SOLAR_STOWED, "1 = Deploy Solar Panels", HUD_GREEN},
+    {SOLAR_DEPLOYING, "Solar Panels Deploying", HUD_YELLOW},
+    {SOLAR_READY, "2 = Solar Panels Tracking/Lock", HUD_GREEN},
+};
+static_assert(std::size(kSolarPrompts) == 3, "a prompt for the ready, deploying and stowed arrays");
 
 // By tracking mode; off shows nothing.
-constexpr std::array<HudLine, 3> kTrackWords{{
-    {1, "Tracking", HUD_YELLOW},
-    {2, "Locking", HUD_YELLOW},
-    {3, "Locked", HUD_YELLOW},
-}};
+constexpr HudLine kTrackWords[] = {
+    {TRACK_SUN, "Tracking", HUD_YELLOW},
+    {TRACK_LOCKING, "Locking", HUD_YELLOW},
+    {TRACK_LOCKED, "Locked", HUD_YELLOW},
+};
+static_assert(std::size(kTrackWords) == 3, "a word for each tracking mode but off");
 
 constexpr std::string_view kWheelHint = "Shift+NumPad = Reaction Wheel Att.Control";
 // Drawn from the hint's own point: the blanks carry its words past the hint.
 constexpr std::string_view kDampingMarker = "                                          Kill Rot.Active";
 static_assert(kWheelHint.size() == 41 && kDampingMarker.size() == 57);
+
+}  // namespace vantrel

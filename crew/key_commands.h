@@ -1,21 +1,14 @@
 // The crew's single-key commands, in the order the key is tested.
 #pragma once
 
-#include <array>
+#include <iterator>
 
 #include "Orbitersdk.h"
+#include "mechanisms/mechanism_table.h"
 #include "module/codes.h"
+#include "module/vantrel.h"
 
-enum class KeyAction {
-    ToggleMagnet,
-    TogglePanel1,
-    TogglePanelExt,
-    SwitchTrackLock,
-    ToggleVhf,
-    ToggleHf,
-    NextEngineConfig,
-    SwitchDamping,
-};
+namespace vantrel {
 
 // What the callback tells the host after the action.
 enum class KeyResult {
@@ -28,28 +21,9 @@ struct KeyCommand {
     const char* label;
     const char* description;
     bool needs_shift;
-    KeyAction action;
+    void (*perform)(Vantrel& v);
     KeyResult result;
 };
-
-// Any other key is consumed with Shift held and passed on without it.
-constexpr std::array<KeyCommand, 8> kKeyCommands{{
-    {OAPI_KEY_G, "G", "Start or reverse the Magnet assembly", false, KeyAction::ToggleMagnet, KeyResult::Consumed},
-    // Nothing moves PANEL1 (its animation has no parts): the key only switches the saved status.
-    {OAPI_KEY_K, "K",
-     "Switch the PANEL1 status between retracting and deploying (kept in the scenario; no part moves)", false,
-     KeyAction::TogglePanel1, KeyResult::Consumed},
-    {OAPI_KEY_1, "1", "Extend or retract the solar arrays", false, KeyAction::TogglePanelExt, KeyResult::Consumed},
-    {OAPI_KEY_2, "2", "Switch the solar arrays between sun tracking and lock", false, KeyAction::SwitchTrackLock,
-     KeyResult::Consumed},
-    {OAPI_KEY_3, "3", "Start or reverse the VHF antenna elements", false, KeyAction::ToggleVhf, KeyResult::Consumed},
-    {OAPI_KEY_4, "4", "Start or reverse the HF antenna booms", false, KeyAction::ToggleHf, KeyResult::Consumed},
-    {OAPI_KEY_5, "5", "Select the next main-engine configuration (4, 3, 2, 1 engines)", false,
-     KeyAction::NextEngineConfig, KeyResult::ShiftRule},
-    {OAPI_KEY_NUMPAD5, "Shift+NumPad5", "Switch rotation damping on or off", true, KeyAction::SwitchDamping,
-     KeyResult::Consumed},
-}};
-static_assert(kKeyCommands.size() == 8, "eight command keys; every other key follows the Shift rule");
 
 // A mechanism started or reversed by its key: retracted or retracting
 // deploys, anything else (deployed, deploying, an unknown code) retracts.
@@ -70,3 +44,39 @@ constexpr int SwitchedTrackMode(int mode) {
 
 // The engine cycle 0 -> 1 -> 2 -> 3 -> 0; a code outside it stays.
 constexpr int NextEngineConfig(int code) { return code >= 0 && code <= 2 ? code + 1 : code == 3 ? 0 : code; }
+
+template <MechanismId M>
+void ToggleMechanism(Vantrel& v) {
+    int& status = v.*kMechanisms[M].status;
+    status = ToggledStatus(status);
+}
+void SwitchTrackLock(Vantrel& v);
+void SelectNextEngines(Vantrel& v);  // also rebuilds the main group for a code the cycle leaves alone
+void SwitchDamping(Vantrel& v);
+
+// The command of a mechanism's own key.
+template <MechanismId M>
+constexpr KeyCommand MechanismKey(const char* label, const char* description) {
+    static_assert(kMechanisms[M].command_key != 0, "a mechanism with a key of its own");
+    return {kMechanisms[M].command_key, label, description, false, &ToggleMechanism<M>, KeyResult::Consumed};
+}
+
+// Any other key is consumed with Shift held and passed on without it.
+inline constexpr KeyCommand kKeyCommands[] = {
+    MechanismKey<kMagnet>("G", "Start or reverse the Magnet assembly"),
+    // Nothing moves PANEL1 (its animation has no parts): the key only switches the saved status.
+    MechanismKey<kPanel1>(
+        "K", "Switch the PANEL1 status between retracting and deploying (kept in the scenario; no part moves)"),
+    MechanismKey<kPanelExt>("1", "Extend or retract the solar arrays"),
+    {OAPI_KEY_2, "2", "Switch the solar arrays between sun tracking and lock", false, &SwitchTrackLock,
+     KeyResult::Consumed},
+    MechanismKey<kVhf>("3", "Start or reverse the VHF antenna elements"),
+    MechanismKey<kHf>("4", "Start or reverse the HF antenna booms"),
+    {OAPI_KEY_5, "5", "Select the next main-engine configuration (4, 3, 2, 1 engines)", false, &SelectNextEngines,
+     KeyResult::ShiftRule},
+    {OAPI_KEY_NUMPAD5, "Shift+NumPad5", "Switch rotation damping on or off", true, &SwitchDamping,
+     KeyResult::Consumed},
+};
+static_assert(std::size(kKeyCommands) == 8, "eight command keys; every other key follows the Shift rule");
+
+}  // namespace vantrel

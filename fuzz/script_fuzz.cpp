@@ -38,16 +38,26 @@ void CheckCommand(const sim::ScriptCommand& c, int previous_line) {
         case sim::ScriptOp::Hud:
             fuzz::Require(c.width >= 0 && c.height >= 0 && c.width <= 100000 && c.height <= 100000, "hud size");
             break;
+        case sim::ScriptOp::Picture:
+            fuzz::Require(c.width >= 1 && c.height >= 1 && c.width <= 4096 && c.height <= 4096 && c.text.size() >= 4,
+                          "picture: a .png file of 1 to 4096 pixels a side");
+            break;
+        case sim::ScriptOp::View:
+            fuzz::Require(std::isfinite(c.view.azimuth_deg) && c.view.elevation_deg >= -90 &&
+                              c.view.elevation_deg <= 90 && std::isfinite(c.view.distance_m) && c.view.distance_m >= 0,
+                          "view: a finite azimuth, an elevation from -90 to 90, a distance of 0 or more");
+            break;
         default: break;
     }
     for (const sim::KeyChord& k : c.keys) fuzz::Require(k.key < 256, "key codes index the key-state array");
 }
 
-// Scripts that the fuzzer can fly: no files written, a few thousand steps at most.
+// Scripts that the fuzzer can fly: no files written (no saves, no pictures), a
+// few thousand steps at most.
 bool Flyable(const sim::Script& script) {
     long long steps = 0;
     for (const sim::ScriptCommand& c : script.commands) {
-        if (c.op == sim::ScriptOp::Save) return false;
+        if (c.op == sim::ScriptOp::Save || c.op == sim::ScriptOp::Picture) return false;
         if (c.op == sim::ScriptOp::Step || c.op == sim::ScriptOp::Run) steps += c.steps;
         if (steps > 2000) return false;
     }

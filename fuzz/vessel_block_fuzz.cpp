@@ -108,7 +108,7 @@ void CheckOwnLines(const std::vector<std::string>& written) {
         const std::string& line = written[i];
         const std::string head = "  " + std::string(kOwnKeys[i]) + " ";
         fuzz::Require(line.compare(0, head.size(), head) == 0, "own keys in their order");
-        fuzz::Require(line.size() <= head.size() + ValueText::kCapacity, "value text within its bound");
+        fuzz::Require(line.size() <= head.size() + vantrel::ValueText::kCapacity, "value text within its bound");
         fuzz::Require(line.find_first_of("\r\n", head.size()) == std::string::npos, "one line per key");
     }
 }

@@ -6,13 +6,11 @@
 #pragma once
 
 #include <cstddef>
+#include <iterator>
 
 #include "Orbitersdk.h"
 
 namespace vantrel {
-
-// Degrees to radians, as the definitions are written in degrees.
-inline constexpr double kRadPerDeg = 0.017453292519943295;
 
 // Every component moves groups of the vessel's only mesh.
 inline constexpr UINT kMeshIndex = 0;
@@ -31,12 +29,12 @@ enum AnimIndex : std::size_t {
 
 // The state each animation's mesh shows as modelled, in creation order.
 inline constexpr double kInitialState[] = {0.0, 1.0, 1.0, 1.0, 0.5, 1.0, 1.0};
-static_assert(sizeof(kInitialState) / sizeof(kInitialState[0]) == kAnimCount, "seven animations");
+static_assert(std::size(kInitialState) == kAnimCount, "seven animations");
 
 // The Magnet assembly deploys in four stages about one pivot; the stages share
 // one group list and have no parent.
 inline constexpr UINT kMagnetGroups[] = {16, 100, 2};
-inline constexpr UINT kMagnetGroupCount = sizeof(kMagnetGroups) / sizeof(kMagnetGroups[0]);
+inline constexpr UINT kMagnetGroupCount = static_cast<UINT>(std::size(kMagnetGroups));
 inline constexpr VECTOR3 kMagnetPivot{0.53, 0.9311423, 1.62119};
 
 struct MagnetStage {
@@ -51,7 +49,7 @@ inline constexpr MagnetStage kMagnetStages[] = {
     {0.75, 0.9, {0, 1, 0}, 185},
     {0.9, 1.0, {0, 0, 1}, -15},
 };
-inline constexpr std::size_t kMagnetStageCount = sizeof(kMagnetStages) / sizeof(kMagnetStages[0]);
+inline constexpr std::size_t kMagnetStageCount = std::size(kMagnetStages);
 static_assert(kMagnetStageCount == 4, "four Magnet stages");
 
 // A rotation of up to five mesh groups over the state range 0 to 1.
@@ -101,7 +99,7 @@ inline constexpr Wing kWings[] = {
      },
      61},
 };
-inline constexpr std::size_t kWingCount = sizeof(kWings) / sizeof(kWings[0]);
+inline constexpr std::size_t kWingCount = std::size(kWings);
 static_assert(kWingCount == 2, "two solar-array wings");
 
 // One telescoping element of each HF boom half: it travels d along z over the
@@ -121,7 +119,7 @@ inline constexpr HfElement kHfElements[] = {
     {7.6, {{186, 180}, {131, 137}}},   {8, {{185, 181}, {132, 136}}},     {8.4, {{184, 182}, {133, 135}}},
     {8.8, {{183, 177}, {134, 140}}},
 };
-inline constexpr std::size_t kHfElementCount = sizeof(kHfElements) / sizeof(kHfElements[0]);
+inline constexpr std::size_t kHfElementCount = std::size(kHfElements);
 static_assert(kHfElementCount == 22, "22 elements in each half of an HF boom");
 
 inline constexpr std::size_t kHfHalves = 2;  // +z, then -z
@@ -138,6 +136,21 @@ inline constexpr std::size_t kComponentCount =
     kMagnetStageCount + 1 + kWingCount * (7 + kHfHalves * kHfElementCount);
 static_assert(kComponentCount == 107, "107 animation components");
 static_assert(kWings[1].parts[6].component == int(kComponentCount), "the +x segment 5 is added last");
+
+// Each rotation names as many groups as it lists (the mesh has no group 0 to move).
+constexpr bool ListsItsCount(const RotationPart& p) {
+    for (UINT i = 0; i < std::size(p.groups); ++i)
+        if ((p.groups[i] != 0) != (i < p.ngrp)) return false;
+    return true;
+}
+constexpr bool EveryPartListsItsCount() {
+    if (!ListsItsCount(kTrackRotation)) return false;
+    for (const Wing& wing : kWings)
+        for (const RotationPart& part : wing.parts)
+            if (!ListsItsCount(part)) return false;
+    return true;
+}
+static_assert(EveryPartListsItsCount(), "a rotation's group count matches its list");
 
 // Records built once per process: all but the tracking rotation and the two wing roots.
 inline constexpr std::size_t kSharedRecordCount = kComponentCount - 3;

@@ -1,9 +1,12 @@
 // The vessel's mesh animations: seven animations and their 107 components,
 // registered with the host in a fixed order during construction.
+#include <iterator>
 #include <memory>
 #include <optional>
 
 #include "mechanisms/animation_tables.h"
+#include "mechanisms/mechanism_table.h"
+#include "module/angles.h"
 #include "module/vantrel.h"
 
 namespace {
@@ -19,8 +22,8 @@ using SharedRecord = std::optional<Record>;
 SharedRecord<MGROUP_ROTATE> g_magnet[kMagnetStageCount];
 SharedRecord<MGROUP_ROTATE> g_wing[kWingCount][6];  // parts 1..6 of each wing
 SharedRecord<MGROUP_TRANSLATE> g_hf[kWingCount][kHfHalves][kHfElementCount];
-static_assert(sizeof(g_magnet) / sizeof(g_magnet[0]) + sizeof(g_wing) / sizeof(g_wing[0][0]) +
-                      sizeof(g_hf) / sizeof(g_hf[0][0][0]) ==
+static_assert(std::size(g_magnet) + std::size(g_wing) * std::size(g_wing[0]) +
+                      std::size(g_hf) * std::size(g_hf[0]) * std::size(g_hf[0][0]) ==
                   kSharedRecordCount,
               "every shared record has one slot");
 
@@ -40,17 +43,17 @@ Record& Filled(SharedRecord<Record>& shared, Make make) {
     return *shared;
 }
 
-// Which vessel member holds each animation's identifier.
-constexpr UINT Vantrel::*kAnimMembers[] = {
-    &Vantrel::anim_magnet, &Vantrel::anim_vhf,      &Vantrel::anim_hf,       &Vantrel::anim_panel1,
-    &Vantrel::anim_track,  &Vantrel::anim_panelext, &Vantrel::anim_panelend,
+// The animations in creation order (AnimIndex), each with the member that holds its identifier.
+constexpr const AnimatedPosition* kAnimations[] = {
+    ShownBy(kMagnet), ShownBy(kVhf),      ShownBy(kHf),      ShownBy(kPanel1),
+    &kArrayRotation,  ShownBy(kPanelExt), ShownBy(kPanelEnd),
 };
-static_assert(sizeof(kAnimMembers) / sizeof(kAnimMembers[0]) == kAnimCount, "one member per animation");
+static_assert(std::size(kAnimations) == kAnimCount, "one member per animation");
 
 // The per-vessel root hinge record of each wing.
 constexpr std::unique_ptr<MGROUP_ROTATE> Vantrel::*kWingRootRecords[] = {&Vantrel::rot_wing_minus_x,
                                                                        &Vantrel::rot_wing_plus_x};
-static_assert(sizeof(kWingRootRecords) / sizeof(kWingRootRecords[0]) == kWingCount, "one root record per wing");
+static_assert(std::size(kWingRootRecords) == kWingCount, "one root record per wing");
 
 // The HF boom of one wing: the +z half, then the -z half, each from k = 1 outward.
 void AddHfBoom(const Vantrel& v, std::size_t wing, ANIMATIONCOMPONENT_HANDLE segment4) {
@@ -72,7 +75,7 @@ void Vantrel::DefineAnimations() {
     // Handles by component number, for the components named as parents.
     ANIMATIONCOMPONENT_HANDLE handle[kComponentCount + 1] = {};
     auto add = [&](const RotationPart& p, MGROUP_TRANSFORM& record) {
-        handle[p.component] = AddAnimationComponent(this->*kAnimMembers[p.anim], 0.0, 1.0, &record,
+        handle[p.component] = AddAnimationComponent(this->*kAnimations[p.anim]->anim, 0.0, 1.0, &record,
                                                     p.parent != 0 ? handle[p.parent] : nullptr);
     };
 
@@ -90,7 +93,8 @@ void Vantrel::DefineAnimations() {
     for (std::size_t w = 0; w < kWingCount; ++w)
         this->*kWingRootRecords[w] = std::make_unique<MGROUP_ROTATE>(RotationOf(kWings[w].parts[0]));
 
-    for (std::size_t a = kAnimVhf; a < kAnimCount; ++a) this->*kAnimMembers[a] = CreateAnimation(kInitialState[a]);
+    for (std::size_t a = kAnimVhf; a < kAnimCount; ++a)
+        this->*kAnimations[a]->anim = CreateAnimation(kInitialState[a]);
 
     add(kTrackRotation, *rot_track);
     for (std::size_t w = 0; w < kWingCount; ++w) {

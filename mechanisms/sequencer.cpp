@@ -2,6 +2,9 @@
 // sun once extended, and the step length is kept for the next tracking step.
 #include "mechanisms/sequencer.h"
 
+#include <iterator>
+
+#include "mechanisms/mechanism_table.h"
 #include "module/codes.h"
 #include "module/vantrel.h"
 
@@ -26,29 +29,34 @@ bool vantrel::StepMechanism(int& status, double& pos, double simdt) {
 
 namespace {
 
+using vantrel::kMechanisms;
+using vantrel::Mechanism;
+using vantrel::MechanismId;
+
 struct Sequenced {
-    int Vantrel::*status;
-    double Vantrel::*pos;
-    UINT Vantrel::*anim;
+    MechanismId id;
+    bool readies_arrays;  // a completed deployment makes the solar arrays ready for tracking
 };
 
 // In the order they are processed; PANEL1 and PANELEND are not sequenced.
 constexpr Sequenced kSequenced[] = {
-    {&Vantrel::magnet_status, &Vantrel::magnet_pos, &Vantrel::anim_magnet},
-    {&Vantrel::vhf_status, &Vantrel::vhf_pos, &Vantrel::anim_vhf},
-    {&Vantrel::hf_status, &Vantrel::hf_pos, &Vantrel::anim_hf},
-    {&Vantrel::panelext_status, &Vantrel::panelext_pos, &Vantrel::anim_panelext},
+    {vantrel::kMagnet, false},
+    {vantrel::kVhf, false},
+    {vantrel::kHf, false},
+    {vantrel::kPanelExt, true},
 };
-static_assert(sizeof(kSequenced) / sizeof(kSequenced[0]) == 4, "four sequenced mechanisms");
+static_assert(std::size(kSequenced) == 4, "four sequenced mechanisms");
 
 }  // namespace
 
 void Vantrel::clbkPostStep(double /*simt*/, double simdt, double /*mjd*/) {
-    for (const Sequenced& m : kSequenced) {
-        if (!vantrel::StepMechanism(this->*m.status, this->*m.pos, simdt)) continue;
-        SetAnimation(this->*m.anim, this->*m.pos);
-        // A completed extension makes the solar arrays ready for tracking.
-        if (m.status == &Vantrel::panelext_status && panelext_status == MECH_DEPLOYED) solar_status = SOLAR_READY;
+    for (const Sequenced& s : kSequenced) {
+        const Mechanism& m = kMechanisms[s.id];
+        int& status = this->*m.status;
+        double& pos = this->*m.shown.pos;
+        if (!vantrel::StepMechanism(status, pos, simdt)) continue;
+        SetAnimation(this->*m.shown.anim, pos);
+        if (s.readies_arrays && status == MECH_DEPLOYED) solar_status = SOLAR_READY;
     }
     if (solar_status == SOLAR_READY) SolarArrayTracking();
     last_simdt = simdt;  // the next tracking step works with this step's length

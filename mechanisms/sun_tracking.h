@@ -3,13 +3,12 @@
 #pragma once
 
 #include "Orbitersdk.h"
+#include "module/angles.h"
 
 namespace vantrel {
 
 inline constexpr double TRACK_RATE = 0.04;      // slew rate, tracking and locking [rev/s]
 inline constexpr double TRACK_LOCK_POS = 0.25;  // [rev]
-inline constexpr double kPi = 3.141592653589793;
-inline constexpr double kTwoPi = 6.283185307179586;
 
 // Array rotation angle [rad, 0 to 2 pi] that faces the sun, from a vector
 // toward the sun in the vessel frame (only its x and z components count).

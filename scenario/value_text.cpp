@@ -5,6 +5,7 @@
 #include <limits>
 #include <system_error>
 
+namespace vantrel {
 namespace {
 
 // White space as the C locale's isspace knows it, independent of the locale.
@@ -229,3 +230,5 @@ bool StartsWithKey(const char* line, std::string_view key) {
         if (line[i] == '\0' || Lower(line[i]) != Lower(key[i])) return false;
     return true;
 }
+
+}  // namespace vantrel

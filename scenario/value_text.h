@@ -7,6 +7,8 @@
 #include <limits>
 #include <string_view>
 
+namespace vantrel {
+
 // A member a scenario value is written from or read into: one of the two is set.
 struct ValueRef {
     int* i = nullptr;
@@ -61,3 +63,5 @@ int ScanValues(std::string_view text, std::string_view format, const ValueRef* v
 // True when the line begins with the key, ignoring letter case; a line
 // shorter than the key does not. Stops at the line's end.
 bool StartsWithKey(const char* line, std::string_view key);
+
+}  // namespace vantrel

@@ -13,6 +13,7 @@
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -142,9 +143,9 @@ void AddWing(const WingData& w, std::vector<Part>& parts) {
                     box = Span(seg.hinge_x, outer_x, -kPanelHalfHeight, kPanelHalfHeight, z_lo - kThin, z_hi + kThin);
                     material = kBus;
                     break;
-                case 2:  // the cells, inset in the frame
+                case 2:  // the cells, inset in the frame and standing proud of both its faces
                     box = Span(seg.hinge_x + w.sign * 0.05, outer_x - w.sign * 0.05, -kPanelHalfHeight + 0.05,
-                               kPanelHalfHeight - 0.05, z_lo, z_hi + 0.01);
+                               kPanelHalfHeight - 0.05, z_lo - kThin - 0.005, z_hi + kThin + 0.005);
                     break;
                 default: {  // the HF boom mounts, one along +z and one along -z
                     const double dir = g == 3 ? 1 : -1;
@@ -302,7 +303,7 @@ std::string MeshText(const std::vector<Part>& parts) {
         out += "LABEL " + p.label + "\nMATERIAL " + Int(int(p.material)) + "\nTEXTURE 0\nGEOM 8 12\n";
         WriteBox(out, p.box);
     }
-    out += "MATERIALS " + Int(static_cast<long long>(sizeof(kMaterials) / sizeof(kMaterials[0]))) + "\n";
+    out += "MATERIALS " + Int(static_cast<long long>(std::size(kMaterials))) + "\n";
     for (const MaterialData& m : kMaterials) out += std::string(m.name) + "\n";
     for (const MaterialData& m : kMaterials) {
         out += std::string("MATERIAL ") + m.name + "\n";

@@ -20,9 +20,11 @@
 #  include <io.h>
 #endif
 
+#include "picture/offscreen_pictures.h"
+#include "picture/picture.h"
+#include "sim/files/scenario_file.h"
 #include "sim/files/scenario_load.h"
 #include "sim/files/scenario_save.h"
-#include "sim/files/scenario_file.h"
 #include "sim/script/script.h"
 #include "sim/script/script_runner.h"
 #include "sim/text/text_lines.h"
@@ -146,11 +148,13 @@ int Fly(const Options& o) {
         status = Reading(scenario, 1, [&](std::string& error) { return sim::LoadScenarioFile(world, scenario, error); });
     if (status != 0) return status;
     std::string error;
-    if (!sim::CheckScript(world, script, error)) {
+    picture::OffscreenPictures offscreen;
+    sim::PictureTaker* pictures = picture::Built() ? &offscreen : nullptr;
+    if (!sim::CheckScript(world, script, error, pictures)) {
         Report(error);
         return 2;
     }
-    const bool flown = sim::RunScript(world, script, std::cout, error);
+    const bool flown = sim::RunScript(world, script, std::cout, error, pictures);
     if (!OutputWritten()) return 1;  // and nothing saved after a flight whose output was lost
     if (!flown || (!o.save.empty() && !sim::SaveScenarioFile(world, o.save, error))) {
         Report(error);

@@ -1,10 +1,22 @@
 #include "sim/api/sketchpad.h"
 
+#include "sim/world/world.h"
+
 oapi::Sketchpad::~Sketchpad() = default;
 DWORD oapi::Sketchpad::SetTextColor(DWORD) { return 0; }
 bool oapi::Sketchpad::Text(int, int, const char*, int) { return true; }
 
 namespace sim {
+
+namespace {
+constexpr int kHudMode = 1;  // the host's orbit HUD
+}  // namespace
+
+void DrawVesselHud(Vessel& v, int width, int height, oapi::Sketchpad& skp) {
+    // The vessel reads only the surface size and centre.
+    HUDPAINTSPEC hps{width, height, width / 2, height / 2, 0.0, 0};
+    v.clbk()->clbkDrawHUD(kHudMode, &hps, &skp);
+}
 
 DWORD RecordingSketchpad::SetTextColor(DWORD col) {
     DWORD previous = color;

@@ -8,6 +8,12 @@
 
 namespace sim {
 
+struct Vessel;
+
+// The vessel draws its HUD on a width x height surface, in the host's orbit
+// HUD mode, through the sketchpad's calls.
+OAPIFUNC void DrawVesselHud(Vessel& v, int width, int height, oapi::Sketchpad& skp);
+
 struct SketchCall {
     enum Kind { Color, Text } kind;
     DWORD color;  // Color: the colour set

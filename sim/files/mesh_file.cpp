@@ -103,6 +103,7 @@ bool ReadGroup(MeshReader& in, Mesh& mesh, long index) {
         } else if (w[0] == "MATERIAL" || w[0] == "TEXTURE") {
             long i = 0;
             if (w.size() != 2 || !ReadCount(w[1], i)) return in.fail(std::string(w[0]) + " needs one index");
+            if (w[0] == "MATERIAL") g.material = static_cast<int>(i);
         } else if (w[0] == "GROUPS" || w[0] == "MATERIALS" || w[0] == "TEXTURES") {
             return in.fail("expected GEOM of " + what + ", found " + std::string(w[0]));
         }
@@ -119,21 +120,25 @@ bool ReadGroup(MeshReader& in, Mesh& mesh, long index) {
     return true;
 }
 
-bool SkipMaterials(MeshReader& in) {
+// Each material keeps its name and its diffuse colour (the first of its four colour lines).
+bool ReadMaterials(MeshReader& in, Mesh& mesh) {
     long n = 0;
     if (!ReadHeader(in, "MATERIALS", n)) return false;
     std::vector<std::string_view> w;
-    for (long i = 0; i < n; ++i)
+    for (long i = 0; i < n; ++i) {
         if (!in.next(w, "a material name")) return false;
+        mesh.materials.push_back({std::string(Trim(in.raw_line())), {1, 1, 1, 1}});
+    }
     for (long i = 0; i < n; ++i) {
         if (!in.next(w, "a MATERIAL block")) return false;
         if (w[0] != "MATERIAL" || w.size() < 2) return in.fail("expected \"MATERIAL NAME\"");
         for (int c = 0; c < 4; ++c) {
             if (!in.next(w, "a colour line")) return false;
-            double x = 0;
+            double x[5] = {};
             if (w.size() != 4 && w.size() != 5) return in.fail("a colour line holds r g b a [power]");
-            for (std::string_view word : w)
-                if (!ReadFinite(word, x)) return in.fail("\"" + std::string(word) + "\" is not a finite number");
+            for (std::size_t k = 0; k < w.size(); ++k)
+                if (!ReadFinite(w[k], x[k])) return in.fail("\"" + std::string(w[k]) + "\" is not a finite number");
+            if (c == 0) mesh.materials[i].diffuse = {x[0], x[1], x[2], x[3]};
         }
     }
     return true;
@@ -152,6 +157,7 @@ bool SkipTextures(MeshReader& in) {
 
 bool ParseMesh(std::string_view text, const std::string& file, Mesh& out, std::string& error) {
     out.groups.clear();
+    out.materials.clear();
     if (!CheckLineEnds(text, file, error)) return false;
     MeshReader in(text, file, error);
     std::vector<std::string_view> w;
@@ -161,7 +167,7 @@ bool ParseMesh(std::string_view text, const std::string& file, Mesh& out, std::s
     if (!ReadHeader(in, "GROUPS", ngroups)) return false;
     for (long i = 0; i < ngroups; ++i)
         if (!ReadGroup(in, out, i)) return false;
-    if (!in.at_end() && in.peek()[0] == "MATERIALS" && !SkipMaterials(in)) return false;
+    if (!in.at_end() && in.peek()[0] == "MATERIALS" && !ReadMaterials(in, out)) return false;
     if (!in.at_end() && in.peek()[0] == "TEXTURES" && !SkipTextures(in)) return false;
     if (!in.at_end()) {
         in.next(w, "");

@@ -7,7 +7,8 @@
 //   [MATERIALS n, n names, n blocks "MATERIAL name" + four colour lines]
 //   [TEXTURES n, n file names]
 //
-// Groups and geometry are kept; materials and textures are checked and skipped.
+// Groups, geometry and the materials' diffuse colours are kept; the other
+// colours and the textures are checked and skipped.
 #pragma once
 
 #include <memory>

@@ -37,6 +37,14 @@ static_assert(sizeof(kGroupNames) / sizeof(kGroupNames[0]) == kGroupTypes, "a na
 
 // Long enough for any flight, short enough that the count is exact.
 constexpr double kMaxSteps = 1e9;
+// Widest and tallest picture [pixels]: its drawing buffers stay within a few hundred MiB.
+constexpr long long kMaxPicture = 4096;
+
+std::string Lower(std::string_view text) {
+    std::string out(text);
+    for (char& c : out) c = c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
+    return out;
+}
 
 struct LineReader {
     const std::string& file;
@@ -67,9 +75,16 @@ struct LineReader {
         return fail(std::string(what) + " \"" + std::string(words[i]) + "\" is not a whole number from " +
                     FormatInt(min) + " to " + FormatInt(max));
     }
+    // Words i and i + 1 as a surface's width and height [pixels].
+    bool size(std::size_t i, long long min, long long max, ScriptCommand& c) {
+        long long width = 0, height = 0;
+        if (!whole(i, width, min, max, "width") || !whole(i + 1, height, min, max, "height")) return false;
+        c.width = static_cast<int>(width);
+        c.height = static_cast<int>(height);
+        return true;
+    }
     bool chord(std::string_view word, KeyChord& out) {
-        std::string name;
-        for (char c : word) name += c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
+        const std::string name = Lower(word);
         std::string_view key = name;
         out.shift = key.rfind("shift+", 0) == 0;
         if (out.shift) key.remove_prefix(6);
@@ -140,12 +155,27 @@ bool ParseCommand(LineReader& in, std::string_view line_text, ScriptCommand& c) 
     }
     if (op == "hud") {
         c.op = ScriptOp::Hud;
-        long long width = 0, height = 0;
-        if (!in.count(2, 2, "hud W H") || !in.whole(1, width, 0, 100000, "width") ||
-            !in.whole(2, height, 0, 100000, "height"))
+        return in.count(2, 2, "hud W H") && in.size(1, 0, 100000, c);
+    }
+    if (op == "picture") {
+        c.op = ScriptOp::Picture;
+        c.width = 1024;
+        c.height = 768;
+        if (w.size() != 2 && w.size() != 4) return in.fail(in.usage("picture FILE.png [W H]"));
+        c.text = std::string(w[1]);
+        if (c.text.size() < 4 || Lower(c.text.substr(c.text.size() - 4)) != ".png")
+            return in.fail("a picture is a PNG file: its name ends in .png");
+        return w.size() == 2 || in.size(2, 1, kMaxPicture, c);
+    }
+    if (op == "view") {
+        c.op = ScriptOp::View;
+        if (!in.count(2, 3, "view AZIMUTH ELEVATION [DISTANCE]") || !in.number(1, c.view.azimuth_deg, "azimuth") ||
+            !in.number(2, c.view.elevation_deg, "elevation"))
             return false;
-        c.width = static_cast<int>(width);
-        c.height = static_cast<int>(height);
+        if (c.view.elevation_deg < -90 || c.view.elevation_deg > 90)
+            return in.fail("elevation must be from -90 to 90 degrees");
+        if (w.size() == 4 && !in.number(3, c.view.distance_m, "distance")) return false;
+        if (w.size() == 4 && !(c.view.distance_m > 0)) return in.fail("distance must be more than 0 m");
         return true;
     }
     if (op == "pose") {

@@ -8,6 +8,8 @@
 //   thrust GROUP LEVEL     control level 0..1 of a thruster group type
 //   hud W H | anim | angvel | groups | pose G | state | summary
 //   save FILE | focus NAME | echo TEXT
+//   picture FILE.png [W H] a picture of the focus vessel and its HUD (default 1024 x 768)
+//   view AZIMUTH ELEVATION [DISTANCE]   where the camera of the next pictures stands
 //
 // Reading checks every command and argument; nothing runs here.
 #pragma once
@@ -16,13 +18,14 @@
 #include <string_view>
 #include <vector>
 
+#include "sim/script/camera_view.h"
 #include "sim/sim_api.h"
 
 namespace sim {
 
 enum class ScriptOp {
     Step, Run, Press, Hold, Release, ReleaseAll, Thrust,
-    Hud, Anim, Angvel, Groups, Pose, State, Summary, Save, Focus, Echo,
+    Hud, Anim, Angvel, Groups, Pose, State, Summary, Save, Focus, Echo, Picture, View,
 };
 
 // A key with or without Shift, and its name as printed ("shift+numpad5").
@@ -39,9 +42,10 @@ struct ScriptCommand {
     long long steps = 1;       // step, run
     THGROUP_TYPE group = THGROUP_MAIN;  // thrust
     double level = 0;          // thrust
-    int width = 0, height = 0;  // hud [pixels]
+    int width = 0, height = 0;  // hud, picture [pixels]
     UINT mesh_group = 0;       // pose
-    std::string text;          // save: file; focus: vessel name; echo: the text
+    CameraView view;           // view
+    std::string text;          // save, picture: file; focus: vessel name; echo: the text
     std::vector<KeyChord> keys;  // press (one), hold, release
 };
 

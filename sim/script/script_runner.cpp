@@ -13,7 +13,7 @@
 namespace sim {
 namespace {
 
-constexpr int kHudMode = 1;  // the host's orbit HUD
+constexpr const char* kNoPictures = "picture: this program was built without pictures (it needs OSMesa and cairo)";
 
 bool NeedsFocus(ScriptOp op) {
     switch (op) {
@@ -25,7 +25,8 @@ bool NeedsFocus(ScriptOp op) {
         case ScriptOp::Groups:
         case ScriptOp::Pose:
         case ScriptOp::State:
-        case ScriptOp::Summary: return true;
+        case ScriptOp::Summary:
+        case ScriptOp::Picture: return true;
         default: return false;
     }
 }
@@ -51,10 +52,8 @@ std::string Quoted(const std::string& text) {
 }
 
 void PrintHud(Vessel& v, int width, int height, std::ostream& out) {
-    // The vessel reads only the surface size and centre.
-    HUDPAINTSPEC hps{width, height, width / 2, height / 2, 0.0, 0};
     RecordingSketchpad skp;
-    v.clbk()->clbkDrawHUD(kHudMode, &hps, &skp);
+    DrawVesselHud(v, width, height, skp);
     out << "hud " << FormatInt(width) << ' ' << FormatInt(height) << '\n';
     for (const SketchCall& call : skp.calls) {
         if (call.kind != SketchCall::Text) continue;
@@ -87,9 +86,13 @@ void PrintSummary(const World& w, const Vessel& v, std::ostream& out) {
 
 }  // namespace
 
-bool CheckScript(const World& world, const Script& script, std::string& error) {
+bool CheckScript(const World& world, const Script& script, std::string& error, const PictureTaker* pictures) {
     const Vessel* focus = world.fleet().focus().vessel();
     for (const ScriptCommand& c : script.commands) {
+        if (c.op == ScriptOp::Picture && pictures == nullptr) {
+            error = Where(script.file, c.line, kNoPictures);
+            return false;
+        }
         if (c.op == ScriptOp::Focus) {
             focus = world.fleet().find(c.text);
             if (focus == nullptr) {
@@ -118,8 +121,9 @@ bool CheckScript(const World& world, const Script& script, std::string& error) {
     return true;
 }
 
-bool RunScript(World& world, const Script& script, std::ostream& out, std::string& error) {
+bool RunScript(World& world, const Script& script, std::ostream& out, std::string& error, PictureTaker* pictures) {
     Keyboard& keyboard = world.keyboard();
+    CameraView view;
     for (const ScriptCommand& c : script.commands) {
         Vessel* v = world.fleet().focus().vessel();
         switch (c.op) {
@@ -172,6 +176,13 @@ bool RunScript(World& world, const Script& script, std::ostream& out, std::strin
                 break;
             case ScriptOp::Focus: world.fleet().focus().set(world.fleet().find(c.text)); break;
             case ScriptOp::Echo: out << c.text << '\n'; break;
+            case ScriptOp::View: view = c.view; break;
+            case ScriptOp::Picture:
+                if (pictures == nullptr || !pictures->take(*v, view, c.width, c.height, c.text, error)) {
+                    error = Where(script.file, c.line, pictures == nullptr ? kNoPictures : error);
+                    return false;
+                }
+                break;
         }
         if (!out) {
             error = Where(script.file, c.line, "cannot write the output: the flight is stopped");

@@ -9,6 +9,7 @@
 //   state          the focus vessel's scenario block
 //   summary        summary NAME t T mass M speed S rate R
 //   echo TEXT      TEXT
+//   picture, view  nothing: a PNG file, drawn by the program's picture taker
 //
 // Doubles print as printf's "%.17g" would, through std::to_chars, so that the
 // text is the same on every platform.
@@ -18,19 +19,24 @@
 #include <string>
 
 #include "host/api_export.h"
+#include "sim/script/picture_taker.h"
 #include "sim/script/script.h"
 #include "sim/world/world.h"
 
 namespace sim {
 
-// Checks what reading alone cannot: that the vessels the script names exist
-// and that a command needing a focus vessel has one. False with error
-// "file:line: message"; nothing has run then.
-OAPIFUNC bool CheckScript(const World& world, const Script& script, std::string& error);
+// Checks what reading alone cannot: that the vessels the script names exist,
+// that a command needing a focus vessel has one and that there is a picture
+// taker for its pictures. False with error "file:line: message"; nothing has
+// run then.
+OAPIFUNC bool CheckScript(const World& world, const Script& script, std::string& error,
+                          const PictureTaker* pictures = nullptr);
 
-// Runs a checked script. False with error "file:line: message" when a save
-// fails, a step leaves a state that is not finite or the output cannot be
-// written (the run stops there).
-OAPIFUNC bool RunScript(World& world, const Script& script, std::ostream& out, std::string& error);
+// Runs a checked script (checked with the same picture taker). False with
+// error "file:line: message" when a save or a picture fails, a step leaves a
+// state that is not finite or the output cannot be written (the run stops
+// there).
+OAPIFUNC bool RunScript(World& world, const Script& script, std::ostream& out, std::string& error,
+                        PictureTaker* pictures = nullptr);
 
 }  // namespace sim

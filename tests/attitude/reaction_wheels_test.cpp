@@ -1,27 +1,20 @@
 // Shift with the keypad turns the vessel by its reaction wheels.
 #include <gtest/gtest.h>
 
-#include <array>
-#include <initializer_list>
+#include <vector>
 
-#include "attitude/reaction_wheels.h"
+#include "module/angles.h"
 #include "support/vessel_fixture.h"
 
 namespace {
 
-constexpr double kDeg = 0.017453292519943295;
+constexpr double kDeg = vantrel::kRadPerDeg;
 
 class ReactionWheels : public vt::InProcessVesselTest {
 protected:
     void SetUp() override {
         InProcessVesselTest::SetUp();
         rec = Create();
-    }
-    // One frame with exactly these keys held; returns the callback's result.
-    int Frame(std::initializer_list<DWORD> held) {
-        std::array<char, 256> keys{};
-        for (DWORD k : held) keys[k] = char(0x80);
-        return rec->clbk()->clbkConsumeDirectKey(keys.data());
     }
     sim::Vessel* rec = nullptr;
 };
@@ -39,7 +32,7 @@ TEST_F(ReactionWheels, EachKeypadKeyDrivesItsAxis) {
     for (const auto& c : cases) {
         for (DWORD shift : {OAPI_KEY_LSHIFT, OAPI_KEY_RSHIFT}) {
             rec->angvel() = {0.01, 0.02, 0.03};
-            EXPECT_EQ(Frame({shift, c.key}), 0);
+            EXPECT_EQ(vt::DirectKeys(rec, {shift, c.key}), 0);
             EXPECT_DOUBLE_EQ(rec->angvel().x, 0.01 + c.change.x) << "key " << c.key;
             EXPECT_DOUBLE_EQ(rec->angvel().y, 0.02 + c.change.y) << "key " << c.key;
             EXPECT_DOUBLE_EQ(rec->angvel().z, 0.03 + c.change.z) << "key " << c.key;
@@ -47,61 +40,49 @@ TEST_F(ReactionWheels, EachKeypadKeyDrivesItsAxis) {
     }
 }
 
-TEST_F(ReactionWheels, RateStopsExactlyAtTenDegreesPerSecond) {
-    world().clock().simstep = 0.025;  // inc = 0.05 deg/s
-    rec->angvel() = {9.99 * kDeg, -9.99 * kDeg, 0};
-    Frame({OAPI_KEY_LSHIFT, OAPI_KEY_NUMPAD2, OAPI_KEY_NUMPAD3});
-    EXPECT_EQ(rec->angvel().x, 0.17453292519943295);
-    EXPECT_EQ(rec->angvel().y, -0.17453292519943295);
-    EXPECT_EQ(RW_MAX_RATE, 0.17453292519943295);
-    EXPECT_EQ(RW_ANG_ACCEL, 0.03490658503988659);
-}
-
-TEST_F(ReactionWheels, RateBeyondTheLimitIsOnlyLowered) {
-    world().clock().simstep = 0.5;
-    rec->angvel() = {12 * kDeg, 0, 0};
-    Frame({OAPI_KEY_LSHIFT, OAPI_KEY_NUMPAD2});
-    EXPECT_EQ(rec->angvel().x, 12 * kDeg);
-    Frame({OAPI_KEY_LSHIFT, OAPI_KEY_NUMPAD8});
-    EXPECT_DOUBLE_EQ(rec->angvel().x, 11 * kDeg);
-    // Lowered until it passes the negative limit, where it is clamped.
-    rec->angvel().x = -9.5 * kDeg;
-    Frame({OAPI_KEY_LSHIFT, OAPI_KEY_NUMPAD8});
-    EXPECT_EQ(rec->angvel().x, -RW_MAX_RATE);
-}
-
-TEST_F(ReactionWheels, BothKeysOfAnAxisRiseThenFall) {
-    world().clock().simstep = 0.5;
-    rec->angvel() = {3 * kDeg, 0, 0};
-    Frame({OAPI_KEY_LSHIFT, OAPI_KEY_NUMPAD2, OAPI_KEY_NUMPAD8});
-    EXPECT_DOUBLE_EQ(rec->angvel().x, 3 * kDeg);
-    // The rise is clamped first, so the fall starts from the limit.
-    rec->angvel() = {9.5 * kDeg, 0, 0};
-    Frame({OAPI_KEY_LSHIFT, OAPI_KEY_NUMPAD2, OAPI_KEY_NUMPAD8});
-    EXPECT_DOUBLE_EQ(rec->angvel().x, RW_MAX_RATE - kDeg);
+// The limit of 10 deg/s (0.17453292519943295 rad/s), from both sides, and
+// both keys of an axis held at once: the rise first, then the fall.
+TEST_F(ReactionWheels, RatesStopAtTheLimitAndKeysOfOneAxisRiseThenFall) {
+    const struct {
+        const char* what;
+        double dt;  // [s]
+        VECTOR3 from_deg, to_deg;  // [deg/s]
+        std::vector<DWORD> keys;  // held with Shift
+    } cases[] = {
+        {"up to exactly the limit", 0.025, {9.99, -9.99, 0}, {10, -10, 0}, {OAPI_KEY_NUMPAD2, OAPI_KEY_NUMPAD3}},
+        {"beyond it: not raised", 0.5, {12, 0, 0}, {12, 0, 0}, {OAPI_KEY_NUMPAD2}},
+        {"beyond it: lowered", 0.5, {12, 0, 0}, {11, 0, 0}, {OAPI_KEY_NUMPAD8}},
+        {"down to exactly the negative limit", 0.5, {-9.5, 0, 0}, {-10, 0, 0}, {OAPI_KEY_NUMPAD8}},
+        {"at or past the negative limit: not lowered", 0.5, {-10, 0, -20}, {-10, 0, -20},
+         {OAPI_KEY_NUMPAD8, OAPI_KEY_NUMPAD4}},
+        {"both keys: back where it began", 0.5, {3, 0, 0}, {3, 0, 0}, {OAPI_KEY_NUMPAD2, OAPI_KEY_NUMPAD8}},
+        {"both keys: the rise clamped first", 0.5, {9.5, 0, 0}, {9, 0, 0}, {OAPI_KEY_NUMPAD2, OAPI_KEY_NUMPAD8}},
+        {"a zero step", 0.0, {5, 6, 7}, {5, 6, 7}, {OAPI_KEY_NUMPAD2, OAPI_KEY_NUMPAD1, OAPI_KEY_NUMPAD4}},
+    };
+    for (const auto& c : cases) {
+        world().clock().simstep = c.dt;
+        rec->angvel() = c.from_deg * kDeg;
+        std::vector<DWORD> held = c.keys;
+        held.push_back(OAPI_KEY_LSHIFT);
+        vt::DirectKeys(rec, held);
+        EXPECT_DOUBLE_EQ(rec->angvel().x, c.to_deg.x * kDeg) << c.what;
+        EXPECT_DOUBLE_EQ(rec->angvel().y, c.to_deg.y * kDeg) << c.what;
+        EXPECT_DOUBLE_EQ(rec->angvel().z, c.to_deg.z * kDeg) << c.what;
+    }
 }
 
 TEST_F(ReactionWheels, WithoutShiftNothingIsWritten) {
     world().clock().simstep = 0.5;
     rec->angvel() = {0.1, 0.2, 0.3};
-    log().enable();
-    EXPECT_EQ(Frame({OAPI_KEY_NUMPAD2, OAPI_KEY_NUMPAD6}), 0);
-    EXPECT_EQ(log().count("SetAngularVel"), 0u);
+    const vt::ScopedCallLog calls;
+    EXPECT_EQ(vt::DirectKeys(rec, {OAPI_KEY_NUMPAD2, OAPI_KEY_NUMPAD6}), 0);
+    EXPECT_EQ(calls->count("SetAngularVel"), 0u);
     EXPECT_EQ(rec->angvel().x, 0.1);
     EXPECT_EQ(rec->angvel().z, 0.3);
     // Shift alone writes the rates back unchanged.
-    EXPECT_EQ(Frame({OAPI_KEY_RSHIFT}), 0);
-    ASSERT_EQ(log().count("SetAngularVel"), 1u);
-    EXPECT_EQ(log().of("SetAngularVel")[0].num, (std::vector<double>{0.1, 0.2, 0.3}));
-}
-
-TEST_F(ReactionWheels, ZeroStepChangesNothing) {
-    world().clock().simstep = 0.0;
-    rec->angvel() = {0.1, 0.2, 0.3};
-    Frame({OAPI_KEY_LSHIFT, OAPI_KEY_NUMPAD2, OAPI_KEY_NUMPAD1, OAPI_KEY_NUMPAD4});
-    EXPECT_EQ(rec->angvel().x, 0.1);
-    EXPECT_EQ(rec->angvel().y, 0.2);
-    EXPECT_EQ(rec->angvel().z, 0.3);
+    EXPECT_EQ(vt::DirectKeys(rec, {OAPI_KEY_RSHIFT}), 0);
+    ASSERT_EQ(calls->count("SetAngularVel"), 1u);
+    EXPECT_EQ(calls->of("SetAngularVel")[0].num, (std::vector<double>{0.1, 0.2, 0.3}));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "crew/hud.h"
+#include "module/codes.h"
 #include "sim/api/sketchpad.h"
 #include "support/vessel_fixture.h"
 
@@ -48,8 +49,8 @@ protected:
     }
     void AllLines() {
         Vantrel& v = Of(rec);
-        v.solar_status = 0;
-        v.track_mode = 1;
+        v.solar_status = SOLAR_READY;
+        v.track_mode = TRACK_SUN;
         v.killrot_active = 1;
     }
     sim::Vessel* rec = nullptr;
@@ -93,9 +94,9 @@ TEST(HudLayout, ShiftOnlyBelowTheRatio) {
         {0, 768, 10},      // infinite quotient
         {0, 0, 10},        // undefined quotient
     };
-    for (const auto& c : cases) EXPECT_EQ(ComputeHudLayout(c.W, c.H).x, c.x) << c.W << " x " << c.H;
+    for (const auto& c : cases) EXPECT_EQ(vantrel::ComputeHudLayout(c.W, c.H).x, c.x) << c.W << " x " << c.H;
     // The negative shifts truncate toward zero: -123.7496832 and -98.437248.
-    const HudLayout wide = ComputeHudLayout(1920, 1080);
+    const vantrel::HudLayout wide = vantrel::ComputeHudLayout(1920, 1080);
     EXPECT_EQ(wide.engine_y, -123 + 461);
     EXPECT_EQ(wide.hint_y, -98 + 281);
 }
@@ -111,10 +112,10 @@ TEST_F(Hud, EachCodeShowsItsTextOrNothing) {
         int eng, solar, track;
         std::vector<std::string> texts;  // before the hint
     } cases[] = {
-        {1, 2, 2, {"3 engines", "1 = Deploy Solar Panels", "Locking"}},
-        {2, 1, 3, {"2 engines", "Solar Panels Deploying", "Locked"}},
-        {3, 3, 0, {"1 engine"}},
-        {4, 4, 4, {}},
+        {1, SOLAR_STOWED, TRACK_LOCKING, {"3 engines", "1 = Deploy Solar Panels", "Locking"}},
+        {2, SOLAR_DEPLOYING, TRACK_LOCKED, {"2 engines", "Solar Panels Deploying", "Locked"}},
+        {3, 3, TRACK_OFF, {"1 engine"}},  // there is no solar status 3
+        {4, SOLAR_INITIAL, 4, {}},
         {-1, -1, -1, {}},
     };
     for (const auto& c : cases) {
@@ -125,21 +126,22 @@ TEST_F(Hud, EachCodeShowsItsTextOrNothing) {
         expected.push_back(kHint);
         EXPECT_EQ(texts, expected) << c.eng << " " << c.solar << " " << c.track;
     }
-    v.solar_status = 1;
-    v.track_mode = 3;
+    v.eng_conf = -1;  // no engine line
+    v.solar_status = SOLAR_DEPLOYING;
+    v.track_mode = TRACK_LOCKED;
     const std::vector<Drawn> lines = Draw(1024, 768);
-    EXPECT_EQ(lines[0].color, HUD_YELLOW);  // "Solar Panels Deploying"
-    EXPECT_EQ(lines[1].color, HUD_YELLOW);  // "Locked"
+    EXPECT_EQ(lines[0].color, 0x66FFFFu);  // "Solar Panels Deploying", yellow
+    EXPECT_EQ(lines[1].color, 0x66FFFFu);  // "Locked"
 }
 
 TEST_F(Hud, DrawsOverTheHostsHudAndAlwaysReportsDrawn) {
     world().hooks().set_base_hud_drawn(false);
-    log().enable();
+    const vt::ScopedCallLog calls;
     bool result = false;
     Draw(800, 600, &result);
     EXPECT_TRUE(result);
-    ASSERT_EQ(log().count("VESSEL3::clbkDrawHUD"), 1u);
-    EXPECT_EQ(log().calls().front().op, "VESSEL3::clbkDrawHUD");
+    ASSERT_EQ(calls->count("VESSEL3::clbkDrawHUD"), 1u);
+    EXPECT_EQ(calls->calls().front().op, "VESSEL3::clbkDrawHUD");
 }
 
 }  // namespace

@@ -11,9 +11,10 @@
 #include <sstream>
 #include <string>
 
+#include "module/codes.h"
+#include "sim/files/file_writer.h"
 #include "sim/files/scenario_load.h"
 #include "sim/files/scenario_save.h"
-#include "sim/files/file_writer.h"
 #include "support/vessel_fixture.h"
 
 #if !defined(_WIN32)
@@ -82,12 +83,12 @@ TEST_F(InterruptedSave, ThePreviousFileStaysWholeAndLoads) {
     const std::string path = File("flight.scn");
     ASSERT_TRUE(sim::SaveScenarioFile(world(), path, error)) << error;
     const std::string first = ReadFile(path);
-    EXPECT_EQ(Of(world().fleet().focus().vessel()).track_mode, 1) << "tracking when first saved";
+    EXPECT_EQ(Of(world().fleet().focus().vessel()).track_mode, TRACK_SUN) << "tracking when first saved";
 
     // Lock the arrays and save again, interrupted before the rename.
     PressKey(OAPI_KEY_2);
     for (int i = 0; i < 100; ++i) world().step(0.1);
-    ASSERT_EQ(Of(world().fleet().focus().vessel()).track_mode, 3);
+    ASSERT_EQ(Of(world().fleet().focus().vessel()).track_mode, TRACK_LOCKED);
     const std::string second = sim::ScenarioFileText(world());
     ASSERT_NE(second, first);
     sim::SetBeforeRenameHook(StopBeforeRename);
@@ -101,7 +102,7 @@ TEST_F(InterruptedSave, ThePreviousFileStaysWholeAndLoads) {
     world().reset();
     world().set_root(VANTREL_ROOT_DIR);
     ASSERT_TRUE(sim::LoadScenarioFile(world(), path, error)) << error;
-    EXPECT_EQ(Of(world().fleet().focus().vessel()).track_mode, 1);
+    EXPECT_EQ(Of(world().fleet().focus().vessel()).track_mode, TRACK_SUN);
     EXPECT_EQ(sim::ScenarioFileText(world()), first);
 
     // Once nothing stops it, a save replaces the file and leaves no temporary behind.

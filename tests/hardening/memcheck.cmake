@@ -17,6 +17,8 @@ get_filename_component(CTEST_SOURCE_DIRECTORY "${CMAKE_CURRENT_LIST_DIR}/../.." 
 set(CTEST_MEMORYCHECK_TYPE Valgrind)
 set(CTEST_MEMORYCHECK_COMMAND_OPTIONS
   "--error-exitcode=99 --leak-check=full --show-leak-kinds=definite,indirect --errors-for-leak-kinds=definite,indirect --track-origins=yes --num-callers=30")
+# What graphics libraries keep for the whole process (valgrind.supp) is not a leak.
+set(CTEST_MEMORYCHECK_SUPPRESSIONS_FILE "${CMAKE_CURRENT_LIST_DIR}/valgrind.supp")
 
 # Reports of an earlier run would be taken for this one's.
 file(GLOB stale "${CTEST_BINARY_DIRECTORY}/Testing/Temporary/LastTestsFailed*.log"

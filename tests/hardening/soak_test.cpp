@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "sim/world/visual.h"
-#include "sim/files/scenario_block.h"
 #include "support/vessel_fixture.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -88,12 +87,9 @@ protected:
 TEST_F(Soak, AMillionEngineSelectionsKeepTheHeapFlat) {
     sim::Vessel* rec = Create();
     const Vantrel& v = Of(rec);
-    std::array<char, 256> keys{};
     ExpectFlat("1000000 engine selections", 1000000, [&](int) {
-        keys[OAPI_KEY_5] = char(0x80);
-        rec->clbk()->clbkConsumeBufferedKey(OAPI_KEY_5, true, keys.data());
-        keys[OAPI_KEY_5] = 0;
-        rec->clbk()->clbkConsumeBufferedKey(OAPI_KEY_5, false, keys.data());
+        vt::Press(rec, OAPI_KEY_5);
+        vt::Release(rec, OAPI_KEY_5);
     });
     EXPECT_EQ(v.eng_conf, 0) << "a million presses is a whole number of cycles";
     ASSERT_NE(v.thg_main, nullptr);
@@ -107,10 +103,7 @@ TEST_F(Soak, TenThousandVesselsComeAndGoWithoutATrace) {
     ExpectFlat("10000 vessels created and destroyed", 10000 / kAlive, [&](int round) {
         std::vector<sim::Vessel*> alive;
         for (int k = 0; k < kAlive; ++k) {
-            sim::Vessel* rec = Create("Probe-" + std::to_string(round * kAlive + k));
-            sim::ScenarioBlock scn = sim::ScenarioBlock::from_lines(block);
-            sim::LoadStatus status{&scn, {}};
-            rec->clbk()->clbkLoadStateEx(scn.handle(), &status);
+            sim::Vessel* rec = Loaded(block, "Probe-" + std::to_string(round * kAlive + k));
             sim::EnsureVisual(*rec);
             world().clock().simstep = 0.1;
             rec->clbk()->clbkPostStep(0.0, 0.1, world().clock().mjd);

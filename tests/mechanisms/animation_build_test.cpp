@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 #include <vector>
 
 #include "mechanisms/visual.h"
@@ -13,42 +14,29 @@ namespace {
 using vt::InProcessVesselTest;
 using vt::VesselTest;
 
-// The components' parents, by component number (0: none).
-std::vector<int> ExpectedParents() {
-    std::vector<int> parent(108, 0);
-    for (int wing = 0; wing < 2; ++wing) {
-        const int o = wing * 51;  // the +x wing repeats the -x wing 51 numbers on
-        parent[6 + o] = 5;
-        parent[7 + o] = 6 + o;
-        parent[8 + o] = 7 + o;
-        parent[9 + o] = 7 + o;
-        parent[10 + o] = 9 + o;
-        for (int c = 11; c <= 56; ++c) parent[c + o] = 10 + o;
-    }
-    return parent;
-}
-
-int ComponentNumber(const sim::Vessel& v, const sim::AnimationComponent* c) {
-    for (std::size_t i = 0; i < v.components.size(); ++i)
-        if (v.components[i].get() == c) return int(i) + 1;
-    return 0;
-}
-
+// Which animation each component moves and from which parent is held by the
+// poses (animation_pose_test.cpp); here, the order of the calls.
 TEST_F(VesselTest, HostSeesTheBuildSequence) {
-    log().enable();
-    sim::Vessel* rec = Construct();
-    log().enable(false);
+    sim::Vessel* rec = nullptr;
+    std::vector<sim::HostCall> calls;
+    {
+        const vt::ScopedCallLog recorded;
+        rec = Construct();
+        calls = recorded->calls();
+    }
     const Vantrel& v = Of(rec);
 
     std::string sequence;
-    for (const sim::HostCall& c : log().calls()) {
+    for (const sim::HostCall& c : calls) {
         if (c.op == "CreateAnimation") sequence += 'C';
         if (c.op == "AddAnimationComponent") sequence += 'A';
     }
     EXPECT_EQ(sequence, "CAAAA" + std::string(6, 'C') + std::string(103, 'A'));
 
     // Initial states and identifiers, in creation order.
-    const auto created = log().of("CreateAnimation");
+    std::vector<sim::HostCall> created;
+    for (const sim::HostCall& c : calls)
+        if (c.op == "CreateAnimation") created.push_back(c);
     ASSERT_EQ(created.size(), 7u);
     const double initial[] = {0, 1, 1, 1, 0.5, 1, 1};
     const UINT ids[] = {v.anim_magnet, v.anim_vhf, v.anim_hf, v.anim_panel1, v.anim_track, v.anim_panelext,
@@ -57,36 +45,6 @@ TEST_F(VesselTest, HostSeesTheBuildSequence) {
         EXPECT_EQ(created[i].num[0], initial[i]) << "animation " << i;
         EXPECT_EQ(UINT(created[i].num[1]), ids[i]) << "animation " << i;
     }
-
-    // Which animation each component belongs to, and its state range.
-    const auto added = log().of("AddAnimationComponent");
-    ASSERT_EQ(added.size(), 107u);
-    const double magnet_ranges[4][2] = {{0, 0.25}, {0.25, 0.75}, {0.75, 0.9}, {0.9, 1}};
-    for (int n = 1; n <= 107; ++n) {
-        const sim::HostCall& c = added[n - 1];
-        const int o = n > 56 ? 51 : 0;
-        UINT anim = v.anim_panelext;
-        if (n <= 4) anim = v.anim_magnet;
-        else if (n == 5) anim = v.anim_track;
-        else if (n - o == 8 || n - o == 11) anim = v.anim_vhf;
-        else if (n - o >= 12 && n - o <= 55) anim = v.anim_hf;
-        EXPECT_EQ(UINT(c.num[0]), anim) << "component " << n;
-        if (n <= 4) {
-            EXPECT_EQ(c.num[1], magnet_ranges[n - 1][0]) << "component " << n;
-            EXPECT_EQ(c.num[2], magnet_ranges[n - 1][1]) << "component " << n;
-        } else {
-            EXPECT_EQ(c.num[1], 0.0) << "component " << n;
-            EXPECT_EQ(c.num[2], 1.0) << "component " << n;
-        }
-    }
-}
-
-TEST_F(VesselTest, ComponentsHangInTheHierarchy) {
-    const sim::Vessel* v = Construct();
-    ASSERT_EQ(v->components.size(), 107u);
-    const std::vector<int> parent = ExpectedParents();
-    for (int n = 1; n <= 107; ++n)
-        EXPECT_EQ(ComponentNumber(*v, v->components[n - 1]->parent), parent[n]) << "component " << n;
 }
 
 TEST_F(VesselTest, GroupListsCoverTheMeshContract) {
@@ -190,11 +148,14 @@ TEST_F(InProcessVesselTest, VisualMeshIsKeptWhileTheVisualExists) {
     sim::Vessel* v = Create();
     ASSERT_FALSE(v->meshes.empty());
     EXPECT_EQ(vantrel::VisualMesh(), nullptr);
-    log().enable();
-    sim::Visual* vis = sim::EnsureVisual(*v);
-    EXPECT_EQ(sim::EnsureVisual(*v), vis) << "one visual per vessel";
-    log().enable(false);
-    const auto calls = log().of("GetMesh");
+    sim::Visual* vis = nullptr;
+    std::vector<sim::HostCall> calls;
+    {
+        const vt::ScopedCallLog recorded;
+        vis = sim::EnsureVisual(*v);
+        EXPECT_EQ(sim::EnsureVisual(*v), vis) << "one visual per vessel";
+        calls = recorded->of("GetMesh");
+    }
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0].num[0], 0.0);
     EXPECT_EQ(calls[0].handles[0], vis);

@@ -1,8 +1,11 @@
 // How the vessel's animations pose the mesh, through the host's transforms.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
+#include <set>
 #include <vector>
 
 #include "pose_support.h"
@@ -35,8 +38,22 @@ protected:
     }
     Vantrel& vessel() { return Of(rec); }
     sim::Affine Pose(UINT group) const { return sim::GroupPose(*rec, 0, group); }
+    // The groups that the animation at this state moves away from where the mesh has them.
+    std::set<UINT> MovedBy(UINT anim, double state) {
+        const double before = rec->animations[anim].state;
+        vessel().SetAnimation(anim, state);
+        std::set<UINT> moved;
+        for (UINT g = 0; g < kGroups; ++g)
+            if (!Near(Pose(g), sim::Affine{}, 1e-9)) moved.insert(g);
+        vessel().SetAnimation(anim, before);
+        return moved;
+    }
     sim::Vessel* rec = nullptr;
 };
+
+bool Includes(const std::set<UINT>& outer, const std::set<UINT>& inner) {
+    return std::includes(outer.begin(), outer.end(), inner.begin(), inner.end());
+}
 
 TEST_F(AnimationPose, MeshAsModelledShowsTheInitialStates) {
     for (UINT g = 0; g < kGroups; ++g) EXPECT_TRUE(Near(Pose(g), sim::Affine{}, 1e-12)) << "group " << g;
@@ -48,6 +65,53 @@ TEST_F(AnimationPose, ArrayRotationTurnsEveryWingPartWithIt) {
     for (int n = 5; n <= 107; ++n)
         for (UINT g : GroupsOf(*rec, n)) EXPECT_TRUE(Near(Pose(g), want)) << "component " << n << " group " << g;
     for (UINT g : {16u, 100u, 2u}) EXPECT_TRUE(Near(Pose(g), sim::Affine{})) << "the Magnet stays";
+}
+
+// Each animation moves its own parts and the parts they carry: the arrays'
+// rotation every wing part, the extension the segments with the antennas on
+// them, and the antennas only themselves.
+TEST_F(AnimationPose, EachAnimationMovesItsOwnPartsAndWhatTheyCarry) {
+    Vantrel& v = vessel();
+    const std::set<UINT> magnet = MovedBy(v.anim_magnet, 1.0);
+    const std::set<UINT> vhf = MovedBy(v.anim_vhf, 0.0);
+    const std::set<UINT> hf = MovedBy(v.anim_hf, 0.0);
+    const std::set<UINT> track = MovedBy(v.anim_track, 0.25);
+    const std::set<UINT> extension = MovedBy(v.anim_panelext, 0.0);
+    EXPECT_EQ(magnet, (std::set<UINT>{2, 16, 100}));
+    EXPECT_EQ(vhf, (std::set<UINT>{109, 110, 111, 112}));
+    EXPECT_EQ(hf.size(), 88u);
+    EXPECT_EQ(extension.size(), 124u);
+    EXPECT_EQ(track.size(), 125u);
+    EXPECT_TRUE(Includes(extension, vhf));
+    EXPECT_TRUE(Includes(extension, hf));
+    EXPECT_TRUE(Includes(track, extension));
+    EXPECT_EQ(track.count(11), 1u) << "the array assembly itself";
+    EXPECT_EQ(extension.count(11), 0u);
+    std::vector<UINT> shared;
+    std::set_intersection(magnet.begin(), magnet.end(), track.begin(), track.end(), std::back_inserter(shared));
+    EXPECT_TRUE(shared.empty()) << "the Magnet turns with nothing else";
+    std::set_intersection(vhf.begin(), vhf.end(), hf.begin(), hf.end(), std::back_inserter(shared));
+    EXPECT_TRUE(shared.empty()) << "no antenna part is both";
+}
+
+// Part way through the extension, with the antennas as modelled: an inner
+// VHF element sits on segment 2 of its wing, the outer one and the HF boom
+// on segment 4, so each moves exactly as that segment does.
+TEST_F(AnimationPose, AntennasRideOnTheSegmentsThatCarryThem) {
+    Vantrel& v = vessel();
+    const std::set<UINT> hf = MovedBy(v.anim_hf, 0.0);
+    v.SetAnimation(v.anim_panelext, 0.3);
+    const struct {
+        UINT segment2, inner_vhf, segment3, segment4, outer_vhf, segment5;
+    } wings[] = {{227, 109, 223, 220, 110, 218}, {226, 112, 222, 216, 111, 214}};
+    for (const auto& w : wings) {
+        EXPECT_TRUE(Near(Pose(w.inner_vhf), Pose(w.segment2), 1e-12)) << "VHF " << w.inner_vhf;
+        EXPECT_FALSE(Near(Pose(w.inner_vhf), Pose(w.segment3), 1e-3)) << "VHF " << w.inner_vhf;
+        EXPECT_TRUE(Near(Pose(w.outer_vhf), Pose(w.segment4), 1e-12)) << "VHF " << w.outer_vhf;
+        EXPECT_FALSE(Near(Pose(w.outer_vhf), Pose(w.segment5), 1e-3)) << "VHF " << w.outer_vhf;
+        const auto on_segment4 = [&](UINT g) { return Near(Pose(g), Pose(w.segment4), 1e-12); };
+        EXPECT_EQ(std::count_if(hf.begin(), hf.end(), on_segment4), 44) << "one boom on each wing";
+    }
 }
 
 TEST_F(AnimationPose, MagnetCompletesItsStagesInOrder) {

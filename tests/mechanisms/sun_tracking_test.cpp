@@ -3,14 +3,18 @@
 
 #include <cmath>
 
+#include <string>
+#include <vector>
+
 #include "mechanisms/sun_tracking.h"
+#include "module/angles.h"
+#include "module/codes.h"
 #include "support/vessel_fixture.h"
 
 namespace {
 
+using vantrel::kPi;
 using vt::InProcessVesselTest;
-
-constexpr double kPi = 3.141592653589793;
 
 // Circular distance between two positions [rev].
 double Apart(double a, double b) {
@@ -127,8 +131,8 @@ protected:
         InProcessVesselTest::SetUp();
         rec = Create();
         Vantrel& v = vessel();
-        v.solar_status = 0;
-        v.track_mode = 1;
+        v.solar_status = SOLAR_READY;
+        v.track_mode = TRACK_SUN;
     }
     Vantrel& vessel() { return Of(rec); }
     // Places the vessel, unturned, so that the host gives sun_dir_local as the
@@ -142,12 +146,11 @@ TEST_F(SunTracking, WorkedExample) {
     Vantrel& v = vessel();
     SunAlong({-1, 0, 1});
     v.last_simdt = 0.1;
-    log().enable();
+    const vt::ScopedCallLog recorded;
     v.SolarArrayTracking();
-    log().enable(false);
     EXPECT_DOUBLE_EQ(v.track_pos, 0.254);
-    EXPECT_EQ(v.track_mode, 1);
-    const auto& calls = log().calls();
+    EXPECT_EQ(v.track_mode, TRACK_SUN);
+    const auto& calls = recorded->calls();
     ASSERT_EQ(calls.size(), 3u);
     EXPECT_EQ(calls[0].op, "GetGlobalPos");
     EXPECT_EQ(calls[1].op, "Global2Local");
@@ -175,13 +178,13 @@ TEST_F(SunTracking, TurnsAcrossTheWrapPointOntoTheTarget) {
 TEST_F(SunTracking, FirstStepStartsTrackingAndMovesByThePreviousStep) {
     Vantrel& v = vessel();
     SunAlong({-1, 0, 1});
-    v.track_mode = 0;
+    v.track_mode = TRACK_OFF;
     v.SolarArrayTracking();  // last_simdt 0: the first post-step of a loaded scenario
-    EXPECT_EQ(v.track_mode, 1);
+    EXPECT_EQ(v.track_mode, TRACK_SUN);
     EXPECT_EQ(v.track_pos, 0.25);
     EXPECT_EQ(TrackState(), 0.25);
     // Through the post-step: tracking works with the length stored by the previous one.
-    v.track_mode = 0;
+    v.track_mode = TRACK_OFF;
     rec->clbk()->clbkPostStep(0, 0.1, 60000);
     EXPECT_EQ(v.track_pos, 0.25);
     rec->clbk()->clbkPostStep(0, 0.2, 60000);
@@ -191,12 +194,12 @@ TEST_F(SunTracking, FirstStepStartsTrackingAndMovesByThePreviousStep) {
 
 TEST_F(SunTracking, LockingFromPointNineTakes163Steps) {
     Vantrel& v = vessel();
-    v.track_mode = 2;
+    v.track_mode = TRACK_LOCKING;
     v.track_pos = 0.9;
     v.last_simdt = 0.1;
     int steps = 0;
     double previous = v.track_pos;
-    while (v.track_mode == 2 && steps < 1000) {
+    while (v.track_mode == TRACK_LOCKING && steps < 1000) {
         v.SolarArrayTracking();
         ++steps;
         ASSERT_LT(v.track_pos, previous) << "step " << steps;  // straight down, through 0.5
@@ -204,27 +207,25 @@ TEST_F(SunTracking, LockingFromPointNineTakes163Steps) {
         previous = v.track_pos;
     }
     EXPECT_EQ(steps, 163);
-    EXPECT_EQ(v.track_mode, 3);
+    EXPECT_EQ(v.track_mode, TRACK_LOCKED);
     EXPECT_EQ(v.track_pos, 0.25);
     EXPECT_EQ(TrackState(), 0.25);
 }
 
 TEST_F(SunTracking, LockedHoldsTheAnimationAndKeepsThePosition) {
     Vantrel& v = vessel();
-    v.track_mode = 3;
+    v.track_mode = TRACK_LOCKED;
     v.track_pos = 0.7;
     v.last_simdt = 0.1;
     for (int n = 0; n < 3; ++n) {
-        log().enable();
+        const vt::ScopedCallLog recorded;
         v.SolarArrayTracking();
-        log().enable(false);
-        const auto& calls = log().calls();
+        const auto& calls = recorded->calls();
         ASSERT_EQ(calls.size(), 1u);
         EXPECT_EQ(calls[0].op, "SetAnimation");
         EXPECT_EQ(calls[0].num[1], 0.25);
-        log().clear();
         EXPECT_EQ(v.track_pos, 0.7);
-        EXPECT_EQ(v.track_mode, 3);
+        EXPECT_EQ(v.track_mode, TRACK_LOCKED);
     }
 }
 
@@ -233,12 +234,48 @@ TEST_F(SunTracking, ModeOutsideTheCodeSetDoesNothing) {
     v.last_simdt = 1.0;
     for (int mode : {4, -1, 99}) {
         v.track_mode = mode;
-        log().enable();
+        const vt::ScopedCallLog recorded;
         v.SolarArrayTracking();
-        log().enable(false);
-        EXPECT_TRUE(log().calls().empty()) << "mode " << mode;
+        EXPECT_TRUE(recorded->calls().empty()) << "mode " << mode;
         EXPECT_EQ(v.track_mode, mode);
         EXPECT_EQ(v.track_pos, 0.25);
+    }
+}
+
+// Through the host, on vessels turned by their scenario's AROT angles (a,
+// b, g): the attitude R = Rx(-a) Ry(-b) Rz(-g) maps the vessel frame to the
+// global one, so the sun's direction in the vessel frame is Rz(g) Ry(b) Rx(a)
+// of its global direction. A step longer than 25 s lands the arrays on the
+// target, (atan2(-x, z) + pi) / 2 pi of that direction. A vessel frame taken
+// the other way round (R in place of its transpose), turns applied in another
+// order or the x and z components swapped each miss some of these targets.
+TEST_F(InProcessVesselTest, TurnedVesselsTurnTheirArraysToTheSunInTheirOwnFrame) {
+    constexpr const char* kSunAlongX = "RPOS -149600000000 0 0";
+    constexpr const char* kSunAlongY = "RPOS 0 -149600000000 0";
+    constexpr const char* kSunAlongZ = "RPOS 0 0 -149600000000";
+    const struct {
+        const char* rpos;
+        const char* arot;
+        double target;  // [rev]
+    } cases[] = {
+        {kSunAlongX, "AROT 0 0 0", 0.25},       // sun at (1, 0, 0) in the vessel frame
+        {kSunAlongX, "AROT 0 45 0", 0.125},     // (cos 45, 0, -sin 45)
+        {kSunAlongZ, "AROT 0 30 0", 5.0 / 12},  // (sin 30, 0, cos 30)
+        {kSunAlongZ, "AROT 0 30 90", 0.5},      // (0, sin 30, cos 30)
+        {kSunAlongY, "AROT 90 0 0", 0.5},       // (0, 0, 1)
+        {kSunAlongY, "AROT 0 0 90", 0.75},      // (-1, 0, 0)
+        {kSunAlongY, "AROT 90 0 90", 0.5},      // (0, 0, 1): turned about x first, then z
+    };
+    std::vector<sim::Vessel*> vessels;
+    for (const auto& c : cases)
+        vessels.push_back(Loaded({"SOLP 0 0.2500 1 0.6000", "PANELEXT 1 1.0000", c.rpos, "RVEL 0 0 0", c.arot},
+                                 "P" + std::to_string(vessels.size())));
+    world().step(30.0);  // the first tracking step has no previous step to move by
+    world().step(30.0);
+    for (std::size_t i = 0; i < vessels.size(); ++i) {
+        const Vantrel& v = Of(vessels[i]);
+        EXPECT_NEAR(v.track_pos, cases[i].target, 1e-9) << cases[i].rpos << ", " << cases[i].arot;
+        EXPECT_EQ(vessels[i]->animations[v.anim_track].state, v.track_pos);
     }
 }
 

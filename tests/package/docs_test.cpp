@@ -18,6 +18,11 @@
 
 namespace {
 
+using vantrel::HUD_GREEN;
+using vantrel::HUD_YELLOW;
+using vantrel::HudLine;
+using vantrel::kDampingMarker;
+using vantrel::kWheelHint;
 using Rows = std::vector<std::vector<std::string>>;
 
 const std::string kReadme = std::string(VANTREL_SOURCE_DIR) + "/README.md";
@@ -77,8 +82,9 @@ class Docs : public vt::VesselTest {};
 
 TEST_F(Docs, KeyTablesAreTheVesselsKeyTables) {
     std::vector<std::string> keys, actions;
-    for (const KeyCommand& k : kKeyCommands) keys.push_back(k.label), actions.push_back(k.description);
-    for (const WheelKey& k : kWheelKeys) keys.push_back(k.label), actions.push_back(k.description);
+    for (const vantrel::KeyCommand& k : vantrel::kKeyCommands)
+        keys.push_back(k.label), actions.push_back(k.description);
+    for (const vantrel::WheelKey& k : vantrel::kWheelKeys) keys.push_back(k.label), actions.push_back(k.description);
 
     const Rows readme = Table(kReadme, "## Keys");
     const Rows doc = Table(kAddonDoc, "Keys");
@@ -93,9 +99,9 @@ TEST_F(Docs, HudTableHoldsEveryLineTheVesselDraws) {
         texts.emplace_back(text);
         colours.push_back(Hex(colour));
     };
-    for (const HudLine& l : kEngineLines) add(l.text, l.color);
-    for (const HudLine& l : kSolarPrompts) add(l.text, l.color);
-    for (const HudLine& l : kTrackWords) add(l.text, l.color);
+    for (const HudLine& l : vantrel::kEngineLines) add(l.text, l.color);
+    for (const HudLine& l : vantrel::kSolarPrompts) add(l.text, l.color);
+    for (const HudLine& l : vantrel::kTrackWords) add(l.text, l.color);
     add(kWheelHint, HUD_GREEN);
     add(kDampingMarker.substr(kDampingMarker.find_first_not_of(' ')), HUD_YELLOW);  // its words, as seen
 

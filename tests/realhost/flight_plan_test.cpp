@@ -9,7 +9,9 @@ namespace {
 
 // The test pilot's reading of a script, from a file as the pilot reads it.
 bool Load(const std::string& text, pilot::FlightPlan& plan, std::string& error) {
-    const std::string path = testing::TempDir() + "pilot_plan.txt";
+    // A file of the test's own: the tests of a program may run at once.
+    const std::string path =
+        testing::TempDir() + "pilot_plan_" + testing::UnitTest::GetInstance()->current_test_info()->name() + ".txt";
     std::ofstream(path, std::ios::binary) << text;
     const bool ok = pilot::LoadFlightPlan(path, plan, error);
     std::remove(path.c_str());
@@ -32,6 +34,7 @@ TEST(FlightPlan, RefusesWhatTheHostSimulatorCannotFly) {
         {"anim\nhud 1024 768\n", ":2: not in the host simulator: hud"},
         {"pose 3\n", ":1: not in the host simulator: pose"},
         {"save x.scn\n", ":1: not in the host simulator: save"},
+        {"view 30 20\npicture a.png\n", ":1: not in the host simulator: view"},
         {"step 0.1\nrun 1\n", ":2: step length 0.02 s"},
         {"step 0 4\n", ":1: a step of 0 s"},
         {"fly\n", ":1: unknown command"},

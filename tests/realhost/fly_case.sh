@@ -25,10 +25,10 @@ fail() {
 [[ -f $VANTREL_SDK_BUILD/root/Modules/Vantrel.dll ]] ||
   fail "no module in $VANTREL_SDK_BUILD: build it first (cmake --build --preset sdk$arch)"
 
-# The host cannot draw the HUD, has no mesh group transforms and saves only
-# its own scenario: those commands leave both flights. Then every ship's
+# The host cannot draw the HUD or pictures, has no mesh group transforms and
+# saves only its own scenario: those commands leave both flights. Then every ship's
 # state, animations and summary, so that the whole fleet is compared.
-grep -vE '^[[:space:]]*(hud|pose|save)([[:space:]]|$)' "$script" >"$work/script.txt" || true
+grep -vE '^[[:space:]]*(hud|pose|save|picture|view)([[:space:]]|$)' "$script" >"$work/script.txt" || true
 scn="$VANTREL_DATA_ROOT/Scenarios/Vantrel/$scenario.scn"
 sed -n '/^BEGIN_SHIPS/,/^END_SHIPS/{s/^\([^ :]*\):.*/\1/p}' "$scn" | while read -r ship; do
   printf 'echo == %s\nfocus %s\nstate\nanim\nsummary\n' "$ship" "$ship"

@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "module/codes.h"
 #include "sim/math/rotation.h"
-#include "sim/files/scenario_block.h"
 #include "support/vessel_fixture.h"
 
 namespace {
@@ -51,7 +51,8 @@ std::ostream& operator<<(std::ostream& os, const Saved& s) {
 }
 
 // A vessel created without a scenario block.
-constexpr Saved kDefaults{0, 0, 1, 0, 4, 0.25, 0, 0.25, 1, 0, 1, 0, 1, 0, 1, 0, 0};
+constexpr Saved kDefaults{MECH_RETRACTED, 0, MECH_DEPLOYED, 0, SOLAR_INITIAL, 0.25, TRACK_OFF, 0.25,
+                          MECH_DEPLOYED,  0, MECH_DEPLOYED, 0, MECH_DEPLOYED, 0,    MECH_DEPLOYED, 0, 0};
 
 Saved Read(const Vantrel& v) {
     return {v.magnet_status,   v.magnet_pos,   v.panel1_status,   v.panel1_pos, v.solar_status, v.solar_aux_pos,
@@ -67,19 +68,10 @@ void Write(Vantrel& v, const Saved& s) {
     v.hf_status = s.hf_s, v.hf_pos = s.hf_p, v.eng_conf = s.eng;
 }
 
-class StateBlock : public vt::InProcessVesselTest {
-protected:
-    std::vector<std::string> Save(sim::Vessel* v) {
-        sim::ScenarioBlock block;
-        v->clbk()->clbkSaveState(block.handle());
-        return block.written;
-    }
-    void Load(sim::Vessel* v, std::vector<std::string> lines) {
-        sim::ScenarioBlock block = sim::ScenarioBlock::from_lines(std::move(lines));
-        sim::LoadStatus status{&block, {}};
-        v->clbk()->clbkLoadStateEx(block.handle(), &status);
-    }
-};
+using vt::Load;
+using vt::Save;
+
+class StateBlock : public vt::InProcessVesselTest {};
 
 const std::vector<std::string> kNewVesselLines = {
     "  Magnet 0 0.0000",   "  PANEL1 1 0.0000", "  SOLP 4 0.2500 0 0.2500", "  PANELEXT 1 0.0000",
@@ -88,13 +80,13 @@ const std::vector<std::string> kNewVesselLines = {
 
 TEST_F(StateBlock, NewVesselWritesItsLinesThenTheHosts) {
     sim::Vessel* rec = Create();
-    log().enable();
+    const vt::ScopedCallLog calls;
     const std::vector<std::string> written = Save(rec);
     ASSERT_GT(written.size(), 8u);
     EXPECT_EQ(std::vector<std::string>(written.begin(), written.begin() + 8), kNewVesselLines);
     EXPECT_EQ(written[8].rfind("  STATUS ", 0), 0u) << "the host's lines follow";
-    ASSERT_EQ(log().calls().size(), 9u);
-    EXPECT_EQ(log().calls().back().op, "SaveDefaultState");
+    ASSERT_EQ(calls->calls().size(), 9u);
+    EXPECT_EQ(calls->calls().back().op, "SaveDefaultState");
 }
 
 TEST_F(StateBlock, SaveThenLoadRestoresEveryMemberToFourPlaces) {
@@ -118,37 +110,48 @@ TEST_F(StateBlock, SaveThenLoadRestoresEveryMemberToFourPlaces) {
     EXPECT_EQ(Save(b), written) << "a reloaded block saves to the same text";
 }
 
+// Each line read sets the members of its key, and only those, from the
+// values as far as they scan; the members of the keys it leaves out keep the
+// constructor's defaults.
 TEST_F(StateBlock, LinesSetOnlyTheirOwnMembers) {
     const struct {
-        const char* line;
-        Saved expected;
+        std::vector<std::string> lines;
+        void (*change)(Saved& s);  // from the defaults
     } cases[] = {
-        {"magnet 3 0.5", {3, 0.5, 1, 0, 4, 0.25, 0, 0.25, 1, 0, 1, 0, 1, 0, 1, 0, 0}},
-        {"MAGNET3\t0.5", {3, 0.5, 1, 0, 4, 0.25, 0, 0.25, 1, 0, 1, 0, 1, 0, 1, 0, 0}},
-        {"PANEL1 2 0.1", {0, 0, 2, 0.1, 4, 0.25, 0, 0.25, 1, 0, 1, 0, 1, 0, 1, 0, 0}},
-        {"PANELEXT 3 0.25", {0, 0, 1, 0, 4, 0.25, 0, 0.25, 3, 0.25, 1, 0, 1, 0, 1, 0, 0}},
-        {"panelend 0 0.5", {0, 0, 1, 0, 4, 0.25, 0, 0.25, 1, 0, 0, 0.5, 1, 0, 1, 0, 0}},
-        {"VHF 1 0.3", {0, 0, 1, 0, 4, 0.25, 0, 0.25, 1, 0, 1, 0, 1, 0.3, 1, 0, 0}},
-        {"HF 0 0.7", {0, 0, 1, 0, 4, 0.25, 0, 0.25, 1, 0, 1, 0, 1, 0, 0, 0.7, 0}},
-        {"SOLP 0 0.3 2 0.6", {0, 0, 1, 0, 0, 0.3, 2, 0.6, 1, 0, 1, 0, 1, 0, 1, 0, 0}},
-        {"SOLP 0", {0, 0, 1, 0, 0, 0.25, 0, 0.25, 1, 0, 1, 0, 1, 0, 1, 0, 0}},
-        {"SOLP 0 0.3 99999999999 0.6", {0, 0, 1, 0, 0, 0.3, 0, 0.25, 1, 0, 1, 0, 1, 0, 1, 0, 0}},
-        {"Magnet 2147483648 0.5", kDefaults},  // too large for the status: nothing read
-        {"eng_conf 2", {0, 0, 1, 0, 4, 0.25, 0, 0.25, 1, 0, 1, 0, 1, 0, 1, 0, 2}},
-        {"eng_conf 2 ", {0, 0, 1, 0, 4, 0.25, 0, 0.25, 1, 0, 1, 0, 1, 0, 1, 0, 2}},
-        {"eng_conf 28", {0, 0, 1, 0, 4, 0.25, 0, 0.25, 1, 0, 1, 0, 1, 0, 1, 0, 28}},
-        {"ENG_CONF -1", {0, 0, 1, 0, 4, 0.25, 0, 0.25, 1, 0, 1, 0, 1, 0, 1, 0, -1}},
-        {"PANEL1 2 7,5", {0, 0, 2, 7, 4, 0.25, 0, 0.25, 1, 0, 1, 0, 1, 0, 1, 0, 0}},
-        {"Magnet", kDefaults},
-        {"PANEL", kDefaults},  // shorter than every key it begins
-        {"H", kDefaults},
-        {"RPOS 1 2 3", kDefaults},
-        {"Magnetic 1 0.5", kDefaults},
+        {{"magnet 3 0.5"}, [](Saved& s) { s.magnet_s = 3, s.magnet_p = 0.5; }},
+        {{"MAGNET3\t0.5"}, [](Saved& s) { s.magnet_s = 3, s.magnet_p = 0.5; }},
+        {{"PANEL1 2 0.1"}, [](Saved& s) { s.panel1_s = 2, s.panel1_p = 0.1; }},
+        {{"PANELEXT 3 0.25"}, [](Saved& s) { s.panelext_s = 3, s.panelext_p = 0.25; }},
+        {{"panelend 0 0.5"}, [](Saved& s) { s.panelend_s = 0, s.panelend_p = 0.5; }},
+        {{"VHF 1 0.3"}, [](Saved& s) { s.vhf_s = 1, s.vhf_p = 0.3; }},
+        {{"HF 0 0.7"}, [](Saved& s) { s.hf_s = 0, s.hf_p = 0.7; }},
+        {{"SOLP 0 0.3 2 0.6"}, [](Saved& s) { s.solar_s = 0, s.aux_p = 0.3, s.track_m = 2, s.track_p = 0.6; }},
+        {{"SOLP 0"}, [](Saved& s) { s.solar_s = 0; }},
+        {{"SOLP 0 0.3 99999999999 0.6"}, [](Saved& s) { s.solar_s = 0, s.aux_p = 0.3; }},
+        {{"Magnet 2147483648 0.5"}, [](Saved&) {}},  // too large for the status: nothing read
+        {{"eng_conf 2"}, [](Saved& s) { s.eng = 2; }},
+        {{"eng_conf 2 "}, [](Saved& s) { s.eng = 2; }},
+        {{"eng_conf 28"}, [](Saved& s) { s.eng = 28; }},
+        {{"ENG_CONF -1"}, [](Saved& s) { s.eng = -1; }},
+        {{"PANEL1 2 7,5"}, [](Saved& s) { s.panel1_s = 2, s.panel1_p = 7; }},
+        {{"Magnet"}, [](Saved&) {}},
+        {{"PANEL"}, [](Saved&) {}},  // shorter than every key it begins
+        {{"H"}, [](Saved&) {}},
+        {{"RPOS 1 2 3"}, [](Saved&) {}},
+        {{"Magnetic 1 0.5"}, [](Saved&) {}},
+        // Separators a hand-edited or Windows-written file brings, and hexadecimal numbers.
+        {{"Magnet\v3\f0.5\r", "eng_conf 2\r", "SOLP\r0\n0x1.Ap0 2 0XA.8p-4", "HF 1 0x1.fP+1"}, [](Saved& s) {
+             s.magnet_s = 3, s.magnet_p = 0.5, s.eng = 2;
+             s.solar_s = 0, s.aux_p = 1.625, s.track_m = 2, s.track_p = 0.65625;
+             s.hf_s = 1, s.hf_p = 3.875;
+         }},
     };
     for (const auto& c : cases) {
         sim::Vessel* rec = Create();
-        Load(rec, {c.line});
-        EXPECT_EQ(Read(Of(rec)), c.expected) << '"' << c.line << '"';
+        Load(rec, c.lines);
+        Saved expected = kDefaults;
+        c.change(expected);
+        EXPECT_EQ(Read(Of(rec)), expected) << '"' << c.lines[0] << '"';
         world().fleet().destroy(rec);
     }
 }
@@ -159,23 +162,23 @@ TEST_F(StateBlock, EveryLineReappliesTheAnimationsAndTheEngineSelection) {
     // Distinct identifiers, so that the order of the calls shows.
     v.anim_magnet = 10, v.anim_panel1 = 11, v.anim_panelext = 12, v.anim_track = 13;
     v.anim_panelend = 14, v.anim_vhf = 15, v.anim_hf = 16;
-    log().enable();
+    const vt::ScopedCallLog calls;
     Load(rec, {"Magnet 3 0.5", "eng_conf 2", "RVEL 0 0 1", "Magnet", "HF 1 0.75"});
-    const std::vector<sim::HostCall> anims = log().of("SetAnimation");
+    const std::vector<sim::HostCall> anims = calls->of("SetAnimation");
     ASSERT_EQ(anims.size(), 5u * 7u);
     const std::vector<std::vector<double>> last = {{10, 0.5}, {11, 0}, {12, 0}, {13, 0.25},
                                                    {14, 0}, {15, 0}, {16, 0.75}};
     for (std::size_t i = 0; i < 7; ++i) EXPECT_EQ(anims[28 + i].num, last[i]);
     EXPECT_EQ(anims[0].num, (std::vector<double>{10, 0.5})) << "after its own line";
     // One rebuild per line, for the code in force after that line.
-    const std::vector<sim::HostCall> groups = log().of("CreateThrusterGroup");
+    const std::vector<sim::HostCall> groups = calls->of("CreateThrusterGroup");
     ASSERT_EQ(groups.size(), 5u);
     const double engines[] = {4, 2, 2, 2, 2};
     for (std::size_t i = 0; i < 5; ++i) EXPECT_EQ(groups[i].num[0], engines[i]) << "line " << i;
-    EXPECT_EQ(log().count("ParseScenarioLineEx"), 5u);  // the host's line and the bare key too
+    EXPECT_EQ(calls->count("ParseScenarioLineEx"), 5u);  // the host's line and the bare key too
     // Per line: the host parses it, then the animations, then the group.
     std::vector<std::string> order;
-    for (const sim::HostCall& c : log().calls())
+    for (const sim::HostCall& c : calls->calls())
         if (c.op == "ParseScenarioLineEx" || c.op == "CreateThrusterGroup" ||
             (c.op == "SetAnimation" && c.num[0] == 10))
             order.push_back(c.op);
@@ -189,11 +192,11 @@ TEST_F(StateBlock, EveryLineReappliesTheAnimationsAndTheEngineSelection) {
 
 TEST_F(StateBlock, EmptyBlockCallsNothing) {
     sim::Vessel* rec = Create();
-    log().enable();
+    const vt::ScopedCallLog calls;
     Load(rec, {});
-    EXPECT_EQ(log().count("SetAnimation"), 0u);
-    EXPECT_EQ(log().count("CreateThrusterGroup"), 0u);
-    EXPECT_EQ(log().count("ParseScenarioLineEx"), 0u);
+    EXPECT_EQ(calls->count("SetAnimation"), 0u);
+    EXPECT_EQ(calls->count("CreateThrusterGroup"), 0u);
+    EXPECT_EQ(calls->count("ParseScenarioLineEx"), 0u);
     EXPECT_EQ(Of(rec).thg_main, nullptr);
 }
 
@@ -216,20 +219,21 @@ TEST_F(StateBlock, AfterCreationOnlyAVesselThatReadNoLineBuildsItsGroup) {
         world().hooks().faults().thruster_group_null = c.groups_fail;
         Load(rec, c.lines);
         world().hooks().faults().thruster_group_null = false;
-        log().enable();
-        rec->clbk()->clbkPostCreation();
-        rec->clbk()->clbkPostCreation();  // and never a second time
-        EXPECT_EQ(log().calls().size(), c.calls) << ::testing::PrintToString(c.lines);
-        if (c.calls == 1) {
-            const sim::HostCall& call = log().calls()[0];
-            EXPECT_EQ(call.op, "CreateThrusterGroup");
-            EXPECT_EQ(call.num, (std::vector<double>{4, THGROUP_MAIN}));
-            const Vantrel& v = Of(rec);
-            EXPECT_EQ(call.handles, (std::vector<const void*>{v.th_main[0], v.th_main[1], v.th_main[2], v.th_main[3]}));
-            EXPECT_EQ(rec->group_of_type(THGROUP_MAIN), v.thg_main);
+        {
+            const vt::ScopedCallLog calls;
+            rec->clbk()->clbkPostCreation();
+            rec->clbk()->clbkPostCreation();  // and never a second time
+            EXPECT_EQ(calls->calls().size(), c.calls) << ::testing::PrintToString(c.lines);
+            if (c.calls == 1) {
+                const sim::HostCall& call = calls->calls()[0];
+                EXPECT_EQ(call.op, "CreateThrusterGroup");
+                EXPECT_EQ(call.num, (std::vector<double>{4, THGROUP_MAIN}));
+                const Vantrel& v = Of(rec);
+                EXPECT_EQ(call.handles,
+                          (std::vector<const void*>{v.th_main[0], v.th_main[1], v.th_main[2], v.th_main[3]}));
+                EXPECT_EQ(rec->group_of_type(THGROUP_MAIN), v.thg_main);
+            }
         }
-        log().enable(false);
-        log().clear();
         world().fleet().destroy(rec);
     }
 }

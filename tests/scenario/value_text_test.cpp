@@ -15,6 +15,13 @@
 
 namespace {
 
+using vantrel::FormatValues;
+using vantrel::kMaxFixed4Chars;
+using vantrel::ScanValues;
+using vantrel::StartsWithKey;
+using vantrel::ValueRef;
+using vantrel::ValueText;
+
 constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kMax = std::numeric_limits<double>::max();
 constexpr int kUnset = -99;
@@ -209,6 +216,27 @@ TEST(ValueScan, EveryShortTextReadsAsTheCLibraryReadsIt) {
 #endif
 }
 
+// Literal characters, and directives that do not fit the values given.
+TEST(ValueScan, LiteralsAndDirectivesThatDoNotFitStopTheScan) {
+    int i = -1;
+    double d = -1;
+    const ValueRef id[] = {{&i, nullptr}, {nullptr, &d}};
+    const struct {
+        const char* text;
+        const char* format;
+        int stored;
+    } cases[] = {
+        {"3,0.5", "%d,%lf", 2},      // a literal character matches itself
+        {"3;0.5", "%d,%lf", 1},      // and stops the scan where it does not
+        {"3", "%d,%lf", 1},          // or where the text ends
+        {"3 0.5", "%x %lf", 0},      // an unknown directive stops it
+        {"3 0.5", "%lf %lf", 0},     // so does a directive of the other kind
+        {"3 0.5", "%d %lf %d", 2},   // more directives than values
+        {"3 0.5", "%d %", 1},        // an incomplete directive
+    };
+    for (const auto& c : cases) EXPECT_EQ(ScanValues(c.text, c.format, id, 2), c.stored) << c.format;
+}
+
 std::string Fixed4(double value) {
     ValueText t;
     EXPECT_TRUE(t.append_fixed4(value));
@@ -250,6 +278,32 @@ TEST(ValueFormat, AnyDoubleGivesItsFullTextAndReadsBack) {
     ASSERT_TRUE(FormatValues("%d %0.4f %d %0.4f", refs, 4, line));
     EXPECT_EQ(line.view().size(), 2 * (11 + 1 + 315) + 1);
     EXPECT_EQ(line.view().substr(0, 12), "-2147483648 ");
+}
+
+TEST(ValueFormat, LiteralsAndDirectivesThatDoNotFitFail) {
+    int i = 7;
+    double d = 0.5;
+    const ValueRef id[] = {{&i, nullptr}, {nullptr, &d}};
+    const struct {
+        const char* format;
+        const char* text;  // null: the format fails
+    } cases[] = {
+        {"%d:%0.4f", "7:0.5000"},
+        {"%d %x", nullptr},
+        {"%0.4f", nullptr},  // an int given to a double's directive
+        {"%d %0.4f %d", nullptr},
+        {"%d %", nullptr},
+    };
+    for (const auto& c : cases) {
+        ValueText out;
+        EXPECT_EQ(FormatValues(c.format, id, 2, out), c.text != nullptr) << c.format;
+        if (c.text != nullptr) {
+            EXPECT_EQ(out.view(), c.text);
+        }
+    }
+    ValueText full;
+    ASSERT_TRUE(full.append(std::string(ValueText::kCapacity, 'a')));
+    EXPECT_FALSE(FormatValues(" ", id, 0, full)) << "not even a literal fits a full text";
 }
 
 TEST(ValueFormat, FullBufferAppendsNothing) {

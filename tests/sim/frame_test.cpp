@@ -6,23 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "sim/files/scenario_block.h"
 #include "support/vessel_fixture.h"
 
 namespace {
 
-class Frame : public vt::VesselTest {
-protected:
-    // A vessel given the block's lines, as a scenario gives them.
-    sim::Vessel* Loaded(const std::string& name, std::vector<std::string> lines) {
-        sim::Vessel* v = Create(name);
-        sim::ScenarioBlock block = sim::ScenarioBlock::from_lines(std::move(lines));
-        sim::LoadStatus status{&block, {}};
-        v->clbk()->clbkLoadStateEx(block.handle(), &status);
-        EXPECT_TRUE(status.errors.empty()) << status.errors.front();
-        return v;
-    }
-};
+class Frame : public vt::VesselTest {};
 
 // R = Rx(-a) Ry(-b) Rz(-g) maps the vessel frame to the global one, so a
 // point at p - pos = (1, 2, 3) appears at Rz(g) Ry(b) Rx(a) (1, 2, 3). Two
@@ -37,7 +25,7 @@ TEST_F(Frame, Global2LocalSeesTheGlobalFrameTurnedByTheAngles) {
         {"AROT 0 90 90", {-2, 3, -1}}, {"AROT 180 0 -90", {-2, -1, -3}},
     };
     for (const auto& c : cases) {
-        sim::Vessel* v = Loaded("P" + std::to_string(&c - cases), {"RPOS 10 20 30", c.arot});
+        sim::Vessel* v = Loaded({"RPOS 10 20 30", c.arot}, "P" + std::to_string(&c - cases));
         VECTOR3 local;
         Of(v).Global2Local({11, 22, 33}, local);
         EXPECT_NEAR(local.x, c.local.x, 1e-14) << c.arot;
@@ -60,9 +48,9 @@ TEST_F(Frame, TurnedArraysSettleWhereTheSimulatorsDo) {
     };
     std::vector<sim::Vessel*> vessels;
     for (const auto& c : cases)
-        vessels.push_back(Loaded("P" + std::to_string(&c - cases),
-                                 {"SOLP 0 0.2500 1 0.5000", "PANELEXT 1 1.0000", "RPOS 149600000000 0 0",
-                                  "RVEL 0 0 29784.48", c.arot}));
+        vessels.push_back(Loaded({"SOLP 0 0.2500 1 0.5000", "PANELEXT 1 1.0000", "RPOS 149600000000 0 0",
+                                  "RVEL 0 0 29784.48", c.arot},
+                                 "P" + std::to_string(&c - cases)));
     for (int i = 0; i < 1000; ++i) world().step(0.02);
     for (std::size_t i = 0; i < vessels.size(); ++i)
         EXPECT_NEAR(Of(vessels[i]).track_pos, cases[i].track_pos, 2e-4) << cases[i].arot;

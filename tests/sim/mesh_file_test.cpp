@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "sim/files/mesh_file.h"
+#include "sim/world/mesh_store.h"
 #include "support.h"
 #include "support/vessel_fixture.h"
 

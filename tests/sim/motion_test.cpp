@@ -129,6 +129,25 @@ TEST_F(Motion, EachAttitudeControlTurnsOrMovesTheWayItsNameSays) {
     }
 }
 
+// A thruster in two fired groups fires once at full thrust, not at the sum
+// of their levels: pitch up and translation up share th_rcs[1] and th_rcs[6]
+// (+y at z = +10 m). Of the six thrusters fired, four push up and two down:
+// 1000 N up in all, and 6 x 500 N of propellant flow.
+TEST_F(Motion, AThrusterInTwoFiredGroupsFiresAtMostAtFullThrust) {
+    sim::Vessel* v = Probe();
+    v->set_group_level(THGROUP_ATT_PITCHUP, 1);
+    v->set_group_level(THGROUP_ATT_UP, 1);
+    Move(v, 1.0);
+    const double burned = 6 * 500 / kIsp;
+    EXPECT_NEAR(2760 - v->tanks[0]->mass, burned, 1e-12);
+    EXPECT_NEAR(v->vel().y, 1000 / (kFullMass - burned / 2), 1e-12);
+    // A level above 1 counts as 1 too.
+    sim::Vessel* w = Probe(4, "Over");
+    w->set_group_level(THGROUP_ATT_UP, 3);
+    Move(w, 1.0);
+    EXPECT_NEAR(2760 - w->tanks[0]->mass, 4 * 500 / kIsp, 1e-12);
+}
+
 TEST_F(Motion, TheSunPullsWithGmOverRSquared) {
     sim::Vessel* v = Create();
     v->set_pos({1.496e11, 0, 0});

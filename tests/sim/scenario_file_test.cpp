@@ -4,10 +4,11 @@
 
 #include <cmath>
 
+#include "module/codes.h"
+#include "sim/files/scenario_file.h"
 #include "sim/files/scenario_load.h"
 #include "sim/files/scenario_save.h"
 #include "sim/math/rotation.h"
-#include "sim/files/scenario_file.h"
 #include "sim/text/text_lines.h"
 #include "support.h"
 #include "support/vessel_fixture.h"
@@ -119,7 +120,7 @@ TEST_F(Scenario, AFleetGivesEveryVesselItsOwnObjectAndBlock) {
         ASSERT_NE(vessels[i]->group_of_type(THGROUP_MAIN), nullptr) << vessels[i]->name;
         EXPECT_EQ(vessels[i]->group_of_type(THGROUP_MAIN)->members.size(), main_engines[i]) << vessels[i]->name;
     }
-    EXPECT_EQ(Of(world().fleet().find("Vantrel-D")).magnet_status, 1);
+    EXPECT_EQ(Of(world().fleet().find("Vantrel-D")).magnet_status, MECH_DEPLOYED);
     EXPECT_NEAR(world().fleet().find("Vantrel-D")->angvel().y, 0.5 * 0.017453292519943295, 1e-18);
     EXPECT_DOUBLE_EQ(world().fleet().find("Vantrel-C")->tanks[0]->mass, 0.8 * 2760);
 }

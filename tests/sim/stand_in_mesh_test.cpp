@@ -6,6 +6,7 @@
 #include <set>
 
 #include "sim/world/animation.h"
+#include "sim/world/mesh_store.h"
 #include "support/vessel_fixture.h"
 
 namespace {

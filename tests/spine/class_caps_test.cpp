@@ -1,6 +1,8 @@
-// The physical description the vessel gives the host.
+// The physical description the vessel gives the host: what the host holds
+// afterwards, and how the vessel's mass and inertia answer its thrusters.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "support/vessel_fixture.h"
@@ -9,74 +11,83 @@ namespace {
 
 using vt::VesselTest;
 
-struct ExpectedCall {
-    const char* op;
-    std::vector<double> num;
-};
-
-// The setup calls before the propulsion, in order, at flight-model level 1.
-const std::vector<ExpectedCall> kRealisticSetup = {
-    {"SetSize", {7.0}},
-    {"SetEmptyMass", {3241.0}},
-    {"SetCW", {0.3, 0.3, 0.6, 0.9}},
-    {"SetWingAspect", {0.1}},
-    {"SetWingEffectiveness", {0.1}},
-    {"SetCrossSections", {950.0, 838.24, 1080.0}},
-    {"SetRotDrag", {0.1, 0.1, 0.1}},
-    {"GetFlightModel", {}},
-    {"SetPitchMomentScale", {0.0001}},
-    {"SetBankMomentScale", {0.0001}},
-    {"SetPMI", {8.0, 8.0, 6.0}},
-    {"SetTrimScale", {0.05}},
-    {"SetCameraOffset", {0.0, 3.0, 4.0}},
-    {"EnableTransponder", {1.0}},
-    {"oapiLoadMeshGlobal", {}},
-    {"AddMesh", {}},
-    {"SetMeshVisibilityMode", {0.0, 3.0}},
-};
-
-std::vector<sim::HostCall> SetupCalls(const sim::CallLog& log) {
-    std::vector<sim::HostCall> out;
-    for (const sim::HostCall& c : log.calls()) {
-        if (c.op == "CreatePropellantResource") break;
-        out.push_back(c);
-    }
-    return out;
+// The aerodynamic values act only in an atmosphere, which the reference
+// host does not model: what the vessel shows of them is what the host holds.
+TEST_F(VesselTest, HostHoldsThePhysicalDescription) {
+    const sim::Vessel* v = Create();
+    const sim::ClassCaps& caps = v->caps;
+    EXPECT_EQ(caps.size, 7.0);  // [m]
+    EXPECT_EQ(v->empty_mass(), 3241.0);  // [kg]
+    // Drag coefficients by the direction of motion, as the host orders them.
+    const std::vector<double> cw(caps.cw, caps.cw + 4);
+    EXPECT_EQ(cw, (std::vector<double>{0.3, 0.3, 0.6, 0.9})) << "forward, backward, lateral (x), vertical (y)";
+    EXPECT_EQ(caps.wing_aspect, 0.1);
+    EXPECT_EQ(caps.wing_effectiveness, 0.1);
+    const VECTOR3 cs = caps.cross_sections, rd = caps.rot_drag, cam = caps.camera_offset;
+    EXPECT_EQ((std::vector<double>{cs.x, cs.y, cs.z}), (std::vector<double>{950.0, 838.24, 1080.0}));  // [m^2]
+    EXPECT_EQ((std::vector<double>{rd.x, rd.y, rd.z}), (std::vector<double>{0.1, 0.1, 0.1}));
+    EXPECT_EQ(caps.trim_scale, 0.05);
+    EXPECT_EQ((std::vector<double>{cam.x, cam.y, cam.z}), (std::vector<double>{0.0, 3.0, 4.0}));  // [m]
+    EXPECT_TRUE(caps.transponder);
 }
 
-class ClassCaps : public VesselTest, public ::testing::WithParamInterface<int> {};
+// The aerodynamic moment scales are given only to the realistic flight
+// model, the pitch scale first; the simple one keeps the host's own.
+class FlightModel : public VesselTest, public ::testing::WithParamInterface<int> {};
 
-TEST_P(ClassCaps, SetupCallsInOrderWithTheirValues) {
+TEST_P(FlightModel, MomentScalesOnlyFromLevelOne) {
     const int level = GetParam();
-    std::vector<ExpectedCall> expected = kRealisticSetup;
-    if (level < 1)
-        expected.erase(expected.begin() + 8, expected.begin() + 10);  // no moment scales in the simple model
     sim::Vessel* v = Construct("Probe", level);
-    log().enable();
+    const vt::ScopedCallLog calls;
     v->clbk()->clbkSetClassCaps(nullptr);
-    const std::vector<sim::HostCall> calls = SetupCalls(log());
-    ASSERT_EQ(calls.size(), expected.size());
-    for (std::size_t i = 0; i < calls.size(); ++i) {
-        EXPECT_EQ(calls[i].op, expected[i].op) << "call " << i;
-        EXPECT_EQ(calls[i].num, expected[i].num) << expected[i].op;
-    }
-    const sim::HostCall& load = calls[calls.size() - 3];
-    const sim::HostCall& add = calls[calls.size() - 2];
-    EXPECT_EQ(load.text, "Vantrel4");
-    EXPECT_EQ(add.handles[0], load.result);  // the loaded mesh, no displacement
-    EXPECT_EQ(add.handles[1], nullptr);
+    const double scale = level >= 1 ? 1e-4 : 0.0;  // 0: the host's default
+    EXPECT_EQ(v->caps.pitch_moment_scale, scale);
+    EXPECT_EQ(v->caps.bank_moment_scale, scale);
+    std::vector<std::string> order;
+    for (const sim::HostCall& c : calls->calls())
+        if (c.op == "SetPitchMomentScale" || c.op == "SetBankMomentScale") order.push_back(c.op);
+    const std::vector<std::string> both = {"SetPitchMomentScale", "SetBankMomentScale"};
+    EXPECT_EQ(order, level >= 1 ? both : std::vector<std::string>{});
 }
 
-INSTANTIATE_TEST_SUITE_P(FlightModels, ClassCaps, ::testing::Values(0, 1, 2));
+INSTANTIATE_TEST_SUITE_P(Levels, FlightModel, ::testing::Values(0, 1, 2));
+
+// One step of a rotation group from rest turns the vessel at torque over
+// inertia, the inertia being the full vessel's mass times its principal
+// moments (8, 8, 6) m^2: pitch and yaw about x and y, bank about z.
+TEST_F(VesselTest, RotationGroupsTurnTheVesselAtTorqueOverInertia) {
+    const double dt = 0.1;  // [s]
+    const double burned = 4 * 500.0 / 3324.0 * dt;  // four 500 N thrusters [kg]
+    const double mass = 3241.0 + 2760.0 - burned / 2;  // over the step [kg]
+    const struct {
+        THGROUP_TYPE group;
+        double VECTOR3::*axis;
+        double torque;  // four thrusters of 500 N, 10 m or 6 m from the axis [N m]
+        double pmi;     // [m^2]
+    } cases[] = {
+        {THGROUP_ATT_PITCHUP, &VECTOR3::x, 4 * 500 * 10, 8.0},
+        {THGROUP_ATT_YAWLEFT, &VECTOR3::y, 4 * 500 * 6, 8.0},
+        {THGROUP_ATT_BANKRIGHT, &VECTOR3::z, 4 * 500 * 6, 6.0},
+    };
+    for (const auto& c : cases) {
+        sim::Vessel* v = Create("P" + std::to_string(c.group));
+        v->set_group_level(c.group, 1.0);
+        world().step(dt);
+        const VECTOR3 w = v->angvel();  // [rad/s]
+        world().fleet().destroy(v);
+        VECTOR3 expected{0, 0, 0};
+        expected.*c.axis = c.torque / (c.pmi * mass) * dt;
+        EXPECT_NEAR(w.x, expected.x, 1e-15) << "group type " << c.group;
+        EXPECT_NEAR(w.y, expected.y, 1e-15) << "group type " << c.group;
+        EXPECT_NEAR(w.z, expected.z, 1e-15) << "group type " << c.group;
+    }
+}
 
 TEST_F(VesselTest, OneMeshAtIndexZeroAlwaysVisible) {
     sim::Vessel* v = Create();
     ASSERT_EQ(v->meshes.size(), 1u);
     EXPECT_EQ(v->meshes[0].mesh, world().meshes().load_global("Vantrel4"));
     EXPECT_EQ(v->meshes[0].visibility, MESHVIS_ALWAYS);
-    EXPECT_EQ(v->caps.cw[3], 0.9);  // the vertical drag coefficient
-    EXPECT_EQ(v->empty_mass(), 3241.0);
-    EXPECT_TRUE(v->caps.transponder);
 }
 
 TEST_F(VesselTest, MissingMeshIsPassedOnAndSetupContinues) {

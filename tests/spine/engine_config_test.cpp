@@ -46,10 +46,10 @@ TEST_F(EngineConfig, RebuildKeepsTheEnginesAndTheirPlumes) {
     v.ApplyEngineConfig();
     THGROUP_HANDLE four = v.thg_main;
     v.eng_conf = 1;
-    log().enable();
+    const vt::ScopedCallLog calls;
     v.ApplyEngineConfig();
-    ASSERT_EQ(log().count("DelThrusterGroup"), 1u);
-    const sim::HostCall del = log().of("DelThrusterGroup")[0];
+    ASSERT_EQ(calls->count("DelThrusterGroup"), 1u);
+    const sim::HostCall del = calls->of("DelThrusterGroup")[0];
     EXPECT_EQ(del.handles[0], four);
     EXPECT_EQ(del.num[0], 0.0);  // the thrusters stay
     EXPECT_EQ(rec->thrusters.size(), 24u);
@@ -63,14 +63,14 @@ TEST_F(EngineConfig, RebuildKeepsTheEnginesAndTheirPlumes) {
 TEST_F(EngineConfig, NoGroupMeansNoDeletion) {
     Vantrel& v = Of(rec);
     v.eng_conf = 9;
-    log().enable();
+    const vt::ScopedCallLog calls;
     v.ApplyEngineConfig();
-    EXPECT_EQ(log().count("DelThrusterGroup"), 0u);
-    EXPECT_EQ(log().count("CreateThrusterGroup"), 0u);
+    EXPECT_EQ(calls->count("DelThrusterGroup"), 0u);
+    EXPECT_EQ(calls->count("CreateThrusterGroup"), 0u);
     v.eng_conf = 3;
     v.ApplyEngineConfig();
-    ASSERT_EQ(log().count("CreateThrusterGroup"), 1u);
-    const sim::HostCall create = log().of("CreateThrusterGroup")[0];
+    ASSERT_EQ(calls->count("CreateThrusterGroup"), 1u);
+    const sim::HostCall create = calls->of("CreateThrusterGroup")[0];
     EXPECT_EQ(create.num, (std::vector<double>{1.0, double(THGROUP_MAIN)}));
     EXPECT_EQ(create.handles[0], v.th_main[0]);
 }

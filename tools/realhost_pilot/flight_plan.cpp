@@ -16,6 +16,8 @@ constexpr Unflyable kUnflyable[] = {
     {sim::ScriptOp::Hud, "hud: the host draws the HUD only through a graphics client, and this one has none"},
     {sim::ScriptOp::Pose, "pose: the mesh groups' transforms live in the graphics client, and this host has none"},
     {sim::ScriptOp::Save, "save: the host saves its own scenario when the run ends"},
+    {sim::ScriptOp::Picture, "picture: the host draws only through a graphics client, and this one has none"},
+    {sim::ScriptOp::View, "view: the camera of pictures, which the host cannot take"},
 };
 
 bool Fail(const sim::Script& s, const sim::ScriptCommand& c, const std::string& message, std::string& error) {
