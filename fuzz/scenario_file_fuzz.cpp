@@ -19,11 +19,11 @@
 #include <vector>
 
 #include "fuzz_support.h"
+#include "sim/files/scenario_file.h"
 #include "sim/files/scenario_load.h"
 #include "sim/files/scenario_save.h"
-#include "sim/world/module_loader.h"
-#include "sim/files/scenario_file.h"
 #include "sim/text/text_lines.h"
+#include "sim/world/module_loader.h"
 #include "sim/world/world.h"
 
 namespace {

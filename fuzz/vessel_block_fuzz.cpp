@@ -24,8 +24,8 @@
 #include "fuzz_support.h"
 #include "module/vantrel.h"
 #include "scenario/value_text.h"
-#include "sim/files/scenario_block.h"
 #include "sim/api/sketchpad.h"
+#include "sim/files/scenario_block.h"
 #include "sim/world/world.h"
 
 namespace {

@@ -4,8 +4,8 @@
 
 #include <array>
 
-#include "sim/script/camera_view.h"
 #include "sim/math/math.h"
+#include "sim/script/camera_view.h"
 
 namespace picture {
 

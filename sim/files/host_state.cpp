@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "sim/text/number_text.h"
-#include "sim/math/rotation.h"
 #include "sim/files/scenario_block.h"
+#include "sim/math/rotation.h"
+#include "sim/text/number_text.h"
 #include "sim/text/text_lines.h"
 
 namespace sim {

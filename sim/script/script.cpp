@@ -2,10 +2,10 @@
 
 #include <cmath>
 
+#include "sim/api/group_types.h"
 #include "sim/script/key_names.h"
 #include "sim/text/number_text.h"
 #include "sim/text/text_lines.h"
-#include "sim/api/group_types.h"
 
 namespace sim {
 namespace {

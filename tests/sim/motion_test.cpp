@@ -5,8 +5,8 @@
 #include <cmath>
 #include <string>
 
-#include "sim/text/number_text.h"
 #include "sim/math/rotation.h"
+#include "sim/text/number_text.h"
 #include "sim/world/motion.h"
 #include "support/vessel_fixture.h"
 

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "sim/api/group_types.h"
-#include "sim/text/number_text.h"
 #include "sim/script/script.h"
+#include "sim/text/number_text.h"
 #include "sim/text/text_lines.h"
 
 namespace pilot {
