@@ -6,26 +6,27 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 jobs=$(nproc)
+# Every build and test run below uses every core (the workflow presets take no -j).
+export CMAKE_BUILD_PARALLEL_LEVEL=$jobs CTEST_PARALLEL_LEVEL=$jobs
 summary=()
 
-# run_suite PRESET [COMMAND...]: configure, build, then (after COMMAND, if any) run the tests.
+# counted PRESET BUILD_DIR [RESULTS]: the number of tests the suite ran, from
+# the JUnit file its test preset writes in the build folder, in the summary.
+counted() {
+  local results=$2/${3:-test-results.xml} tests
+  tests=$(grep -o 'tests="[0-9]*"' "$results" | head -n 1 | tr -dc 0-9)
+  summary+=("$1 $tests")
+}
+
+# run_suite PRESET [COMMAND...]: configure, build, then (after COMMAND, if any)
+# run the tests. A failing test, or a suite without tests, stops the script.
 run_suite() {
   local preset=$1
   shift
   cmake --preset "$preset" >/dev/null
-  cmake --build --preset "$preset" -j "$jobs"
+  cmake --build --preset "$preset"
   if (($#)); then "$@"; fi
-  run_tests "$preset"
-}
-
-# run_tests PRESET: the test preset's tests, counted in the summary.
-run_tests() {
-  local preset=$1 log
-  log=$(mktemp)
-  if ! ctest --preset "$preset" -j "$jobs" 2>&1 | tee "$log"; then rm -f "$log"; exit 1; fi
-  if ! grep -q '100% tests passed' "$log"; then rm -f "$log"; echo "suite $preset failed"; exit 1; fi
-  summary+=("$preset $(grep -o "[0-9]* tests failed out of [0-9]*" "$log" | sed "s/.*out of //")")
-  rm -f "$log"
+  ctest --preset "$preset"
 }
 
 # have_windows_tools TRIPLE LOADER: the cross compiler for TRIPLE and Wine with that loader.
@@ -47,7 +48,7 @@ start_wine() {
   local loader
   loader=$(sed -n 's/^VANTREL_WINE:FILEPATH=//p' "$1/CMakeCache.txt")
   export WINEPREFIX WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-  trap stop_wine EXIT
+  trap stop_wine EXIT  # the server stops however the script ends
   wineserver -p </dev/null >/dev/null 2>&1 || true  # fails when one serves the prefix already
   "$loader" cmd /c exit </dev/null >/dev/null 2>&1
 }
@@ -55,7 +56,11 @@ stop_wine() {
   if [[ -n ${WINEPREFIX:-} ]]; then wineserver -k >/dev/null 2>&1 || true; fi
 }
 
-for preset in default asan; do run_suite "$preset"; done
+# The Linux suites, each its workflow preset: configured, built and run.
+cmake --workflow --preset default
+counted default build
+cmake --workflow --preset asan
+counted asan build-asan
 # Fuzzing and valgrind memcheck, each skipped with a note where its tool is missing.
 hardening=$(bash tests/hardening/ci.sh | tee /dev/stderr | tail -n 1)
 summary+=("${hardening#ci.sh: }")
@@ -64,6 +69,7 @@ summary+=("${hardening#ci.sh: }")
 windows_suite() {
   if have_windows_tools "$2" "$3"; then
     run_suite "$1" start_wine "build-$1"
+    counted "$1" "build-$1"
   else
     summary+=("$1 SKIPPED")
     echo "test.sh: SKIPPED the $1 suite: $2-g++-posix or Wine ($3, wineserver) is not installed" >&2
@@ -87,15 +93,18 @@ if have_realhost_tools; then
   # The module and the test pilot against each host's own SDK, then every case
   # flown in both hosts (the Linux build flies the reference side).
   cmake --preset sdk64 -DVANTREL_HOST_SDK="$realhost64/sdk" >/dev/null
-  cmake --build --preset sdk64 -j "$jobs"
+  cmake --build --preset sdk64
   cmake --preset sdk32 -DVANTREL_HOST_SDK="$realhost32/sdk" >/dev/null
-  cmake --build --preset sdk32 -j "$jobs"
+  cmake --build --preset sdk32
   cmake --preset default -DVANTREL_REALHOST64="$realhost64" -DVANTREL_REALHOST32="$realhost32" >/dev/null
-  cmake --build --preset default -j "$jobs"
-  run_tests realhost
+  cmake --build --preset default
+  ctest --preset realhost
+  counted realhost build test-results-realhost.xml
   # Each SDK build's package: installed, packed, and flown in its host.
-  run_tests sdk64
-  run_tests sdk32
+  ctest --preset sdk64
+  counted sdk64 build-sdk64
+  ctest --preset sdk32
+  counted sdk32 build-sdk32
 else
   summary+=("realhost SKIPPED")
   echo "test.sh: SKIPPED the real-host suite: it needs the host simulator in $realhost64 and $realhost32 (root/Orbiter.exe), both mingw-w64 -posix compilers, wine, xvfb-run and flock" >&2

@@ -15,6 +15,8 @@ set -euo pipefail
 host_root=$1 addon_root=$2 pilot_dll=$3 scenario=$4 step=$5 frames=$6 script=${7:-}
 
 run=$(mktemp -d "${TMPDIR:-/tmp}/vantrel-realhost.XXXXXX")
+# Until it is handed over (printed), the run folder is this script's to remove.
+trap 'rm -rf -- "$run"' EXIT
 # The host writes its log, its configuration and its saved scenario into the
 # root: everything else is a link into the read-only original.
 cp -rs "$(realpath "$host_root")/." "$run/"
@@ -40,5 +42,6 @@ rc=0
   'wine Orbiter.exe "$@"; rc=$?; wineserver -w; exit $rc' sh \
   "--scenariox=$scenario" "--fixedstep=$step" "--maxframes=$frames" "${plugin[@]}") \
   >"$run/host.out" 2>&1 || rc=$?
+trap - EXIT
 echo "$run"
 exit "$rc"

@@ -15,9 +15,16 @@ arch=$1 scenario=$2 script=$3
 here=$(dirname "$(realpath "$0")")
 work=$(mktemp -d "${TMPDIR:-/tmp}/vantrel-case.XXXXXX")
 run=
+keep=
 
-# A failed case keeps both flights for a look.
+# Both flights go when the script ends, however it ends, unless a failed case
+# keeps them for a look.
+cleanup() {
+  if [[ -z $keep ]]; then rm -rf -- "$work" ${run:+"$run"}; fi
+}
+trap cleanup EXIT
 fail() {
+  keep=1
   echo "fly_case.sh: $*" >&2
   echo "fly_case.sh: kept $work${run:+ and $run}" >&2
   exit 1
@@ -75,4 +82,3 @@ ships() { sed -n '/^BEGIN_SHIPS/,/^END_SHIPS/p' "$1"; }
 ships "$work/reference.scn" >"$work/reference-ships.txt"
 ships "$run/Scenarios/(Current state).scn" >"$work/real-ships.txt"
 "$COMPARE_FLIGHTS" "$work/reference-ships.txt" "$work/real-ships.txt" || fail "the hosts' saved ships disagree"
-rm -rf "$work" "$run"
