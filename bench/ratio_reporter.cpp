@@ -36,7 +36,10 @@ std::string Verdict(bool met) { return met ? "met" : "NOT met"; }
 }  // namespace
 
 void RatioReporter::ReportRuns(const std::vector<Run>& runs) {
-    ConsoleReporter::ReportRuns(runs);
+    std::vector<Run> shown;
+    for (const Run& run : runs)
+        if (run.run_type == Run::RT_Aggregate || run.repetitions <= 1) shown.push_back(run);
+    if (!shown.empty()) ConsoleReporter::ReportRuns(shown);
     for (const Run& run : runs) {
         const bool median = run.run_type == Run::RT_Aggregate;
         if (median && run.aggregate_name != "median") continue;
@@ -44,6 +47,9 @@ void RatioReporter::ReportRuns(const std::vector<Run>& runs) {
         auto found = figures_.find(name);
         if (found == figures_.end()) order_.push_back(name);
         Figure& f = figures_[name];
+        const auto per = run.counters.find("per_vessel_step");
+        if (!median && !run.error_occurred && per != run.counters.end())
+            f.per_vessel_step_runs.push_back(per->second.value);
         if (f.from_median && !median) continue;
         f.from_median = median;
         f.failed = run.error_occurred;
@@ -77,26 +83,35 @@ void RatioReporter::Finalize() {
         out << Time(floor_it->second.cpu_ns) << " | " << Fixed(ratio, 2) << " |\n";
     }
 
-    double one_vessel = 0, most_vessels = 0, most_heap = 0;
+    // The fleet's cost per vessel-step against 100 vessels', whose records fit the caches.
+    const Figure* hundred = nullptr;
+    const Figure* most = nullptr;
+    double most_heap = 0;
     bool scale_header = false;
     for (const std::string& name : order_) {
         if (name.rfind("World/step/", 0) != 0) continue;
         const Figure& f = figures_[name];
         if (f.failed) continue;
         if (!scale_header) {
-            out << "\n| vessels | per vessel-step | ratio to one vessel | heap per vessel |\n"
+            out << "\n| vessels | per vessel-step | ratio to 100 vessels | heap per vessel |\n"
                    "|---:|---:|---:|---:|\n";
             scale_header = true;
         }
         const double n = f.counters.count("vessels") ? f.counters.at("vessels") : 0;
         const double per = f.counters.count("per_vessel_step") ? f.counters.at("per_vessel_step") * 1e9 : 0;
         const double heap = f.counters.count("heap_per_vessel") ? f.counters.at("heap_per_vessel") : 0;
-        if (n == 1) one_vessel = per;
-        if (n >= 10000) most_vessels = per;
+        if (n == 100) hundred = &f;
+        if (n >= 10000) most = &f;
         if (n > 1 && heap > most_heap) most_heap = heap;
-        out << "| " << Fixed(n, 0) << " | " << Time(per) << " | " << (one_vessel > 0 ? Fixed(per / one_vessel, 2) : "")
+        const double base = hundred != nullptr ? hundred->counters.at("per_vessel_step") * 1e9 : 0;
+        out << "| " << Fixed(n, 0) << " | " << Time(per) << " | " << (base > 0 ? Fixed(per / base, 2) : "")
             << " | " << (n > 1 ? Bytes(heap) : "") << " |\n";
     }
+    // Run k of the fleet against run k of 100 vessels.
+    std::vector<double> fleet_ratios;
+    if (hundred != nullptr && most != nullptr)
+        for (std::size_t k = 0; k < hundred->per_vessel_step_runs.size() && k < most->per_vessel_step_runs.size(); ++k)
+            fleet_ratios.push_back(most->per_vessel_step_runs[k] / hundred->per_vessel_step_runs[k]);
 
     double speed = 0;
     auto hour = figures_.find("World/headless_hour");
@@ -109,9 +124,15 @@ void RatioReporter::Finalize() {
     if (worst_post_step > 0)
         out << "- worst post-step within 1.5 times its floor: " << Fixed(worst_post_step, 2) << ", "
             << Verdict(worst_post_step <= 1.5) << "\n";
-    if (one_vessel > 0 && most_vessels > 0)
-        out << "- per vessel-step at 10,000 vessels within 1.2 times one vessel's: "
-            << Fixed(most_vessels / one_vessel, 2) << ", " << Verdict(most_vessels <= 1.2 * one_vessel) << "\n";
+    if (!fleet_ratios.empty()) {
+        out << "- per vessel-step at 10,000 vessels within 1.2 times 100 vessels' in every run:";
+        bool met = true;
+        for (std::size_t k = 0; k < fleet_ratios.size(); ++k) {
+            out << (k == 0 ? " " : ", ") << Fixed(fleet_ratios[k], 2);
+            met = met && fleet_ratios[k] <= 1.2;
+        }
+        out << ", " << Verdict(met) << "\n";
+    }
     if (most_heap > 0)
         out << "- at most 32 KiB per vessel beyond the shared mesh: " << Bytes(most_heap) << ", "
             << Verdict(most_heap <= 32 * 1024) << "\n";
