@@ -6,7 +6,7 @@
 //   BEGIN_SHIPS / NAME:CLASS, its lines, END / ... / END_SHIPS
 //
 // Reading gives the text's content with the line number of every ship line;
-// the ships themselves are made by World::load_scenario.
+// the ships themselves are made by LoadScenario (scenario_load.h).
 #pragma once
 
 #include <string>

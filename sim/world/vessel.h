@@ -83,8 +83,10 @@ struct ClassCaps {
 };
 
 struct OAPIFUNC Vessel {
-    // First, in one cache line: what a post-step's host calls read of the record.
-    // Its row of the fleet's step array (moved by the fleet as the array changes).
+    // First, side by side: what a post-step's host calls read of the record,
+    // its row of the fleet's step array (moved by the fleet as the array
+    // changes) and its animations. (Aligning records to cache lines saved
+    // cachegrind a line in 30 but cost a fleet step a quarter more time.)
     StepState* state = nullptr;
     std::vector<Animation> animations;
 
