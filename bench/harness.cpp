@@ -47,8 +47,8 @@ sim::Vessel* NewVessel(const std::string& name) {
 void PlaceInOrbit(sim::Vessel* v, double phase) {
     const double r = 1.496e11;  // [m]
     v->set_pos({r * std::cos(phase), 0.05 * r * std::sin(phase), r * std::sin(phase)});
-    v->vel() = {-29780 * std::sin(phase), 0, 29780 * std::cos(phase)};
-    v->R() = sim::AttitudeFromAngles({0.3, -0.7, 1.1 + phase});
+    v->set_vel({-29780 * std::sin(phase), 0, 29780 * std::cos(phase)});
+    v->set_attitude(sim::AttitudeFromAngles({0.3, -0.7, 1.1 + phase}));
 }
 
 std::vector<sim::HostCall> Record(const std::function<void()>& f) {

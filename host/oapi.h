@@ -8,6 +8,10 @@
 OAPIFUNC MESHHANDLE oapiLoadMeshGlobal(const char* fname);
 // Length of the current simulation step in seconds.
 OAPIFUNC double oapiGetSimStep();
+// Simulation time [s] and date [MJD] at the start of the current frame (in
+// both the pre- and the post-step).
+OAPIFUNC double oapiGetSimTime();
+OAPIFUNC double oapiGetSimMJD();
 
 // Hands over the next line of the vessel's scenario block; false at its end.
 OAPIFUNC bool oapiReadScenario_nextline(FILEHANDLE scn, char*& line);

@@ -41,3 +41,15 @@ double oapiGetSimStep() {
     if (sim::logging()) sim::LogCall("oapiGetSimStep", {dt});
     return dt;
 }
+
+double oapiGetSimTime() {
+    const double t = sim::World::get().clock().simt;
+    if (sim::logging()) sim::LogCall("oapiGetSimTime", {t});
+    return t;
+}
+
+double oapiGetSimMJD() {
+    const double mjd = sim::World::get().clock().mjd;
+    if (sim::logging()) sim::LogCall("oapiGetSimMJD", {mjd});
+    return mjd;
+}

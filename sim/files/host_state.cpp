@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "sim/files/scenario_block.h"
@@ -58,6 +59,34 @@ bool ReadLevels(Vessel& v, const std::vector<std::string_view>& words, void* sta
     return true;
 }
 
+// THLEVEL: every thruster's level to 0, then each one listed (INDEX, any one
+// character, LEVEL, as the simulator scans them) to its level, as it was set.
+bool ReadThrusterLevels(Vessel& v, const std::vector<std::string_view>& words, void* status) {
+    std::vector<Thruster*> live;
+    for (const auto& t : v.thrusters)
+        if (!t->deleted) live.push_back(t.get());
+    std::vector<std::pair<Thruster*, double>> levels;
+    for (std::size_t i = 1; i < words.size(); ++i) {
+        const std::string_view entry = words[i];
+        std::size_t digits = entry.find_first_not_of("0123456789");
+        int index = 0;
+        double level = 0;
+        if (digits == 0 || digits == std::string_view::npos || digits + 1 >= entry.size() ||
+            !ParseInt(entry.substr(0, digits), index) || !ReadFinite(entry.substr(digits + 1), level)) {
+            Report(status, "THLEVEL entry \"" + std::string(entry) + "\" is not INDEX:LEVEL");
+            return false;
+        }
+        if (static_cast<std::size_t>(index) >= live.size()) {
+            Report(status, "THLEVEL names thruster " + FormatInt(index) + ", which the vessel lacks");
+            return false;
+        }
+        levels.emplace_back(live[static_cast<std::size_t>(index)], level);
+    }
+    for (Thruster* t : live) v.set_thruster_level(*t, 0.0);
+    for (const auto& [t, level] : levels) v.set_thruster_level(*t, level);
+    return true;
+}
+
 // NAVFREQ: a channel for each receiver, in order (receivers not named keep
 // theirs); XPDR: the transponder's channel.
 bool ReadChannels(const std::vector<std::string_view>& words, std::uint32_t* channels, std::size_t count,
@@ -86,6 +115,21 @@ std::string Levels(const Vessel& v) {
     return levels;
 }
 
+// The thrusters whose level is not 0, by index among the thrusters there are.
+std::string ThrusterLevels(const Vessel& v, int decimals) {
+    std::string levels;
+    long long index = 0;
+    for (const auto& t : v.thrusters) {
+        if (t->deleted) continue;
+        if (t->level_permanent != 0.0) {
+            if (!levels.empty()) levels += ' ';
+            levels += FormatInt(index) + ":" + FormatFixed(t->level_permanent, decimals);
+        }
+        ++index;
+    }
+    return levels;
+}
+
 }  // namespace
 
 void ParseHostStateLine(Vessel& v, const char* line, void* status) {
@@ -100,9 +144,9 @@ void ParseHostStateLine(Vessel& v, const char* line, void* status) {
         if (key == "RPOS") {
             v.set_pos(vec);
         } else if (key == "RVEL") {
-            v.vel() = vec;
+            v.set_vel(vec);
         } else if (key == "AROT") {
-            v.R() = AttitudeFromAngles(vec * kRadPerDeg);
+            v.set_attitude(AttitudeFromAngles(vec * kRadPerDeg));
         } else {
             v.angvel() = vec * kRadPerDeg;
         }
@@ -110,6 +154,8 @@ void ParseHostStateLine(Vessel& v, const char* line, void* status) {
         v.status = std::string(Trim(text.substr(text.find("STATUS") + 6)));
     } else if (key == "PRPLEVEL") {
         ReadLevels(v, words, status);
+    } else if (key == "THLEVEL") {
+        ReadThrusterLevels(v, words, status);
     } else if (key == "NAVFREQ") {
         ReadChannels(words, v.navfreq.data(), v.navfreq.size(), status);
     } else if (key == "XPDR") {
@@ -122,10 +168,20 @@ void WriteHostState(const Vessel& v, FILEHANDLE scn) {
     WriteScenarioLine(scn, "RPOS", Fixed(v.pos(), 3).c_str());
     WriteScenarioLine(scn, "RVEL", Fixed(v.vel(), 4).c_str());
     WriteScenarioLine(scn, "AROT", Fixed(AnglesFromAttitude(v.R()) * (1 / kRadPerDeg), 3).c_str());
-    if (dot(v.angvel(), v.angvel()) > kRestRate2)
+    // The simulator writes THLEVEL with the decimals of the last line before
+    // it: PRPLEVEL's 6, else VROT's 4, else AROT's 3.
+    int decimals = 3;
+    if (dot(v.angvel(), v.angvel()) > kRestRate2) {
         WriteScenarioLine(scn, "VROT", Fixed(v.angvel() * (1 / kRadPerDeg), 4).c_str());
+        decimals = 4;
+    }
     const std::string levels = Levels(v);
-    if (!levels.empty()) WriteScenarioLine(scn, "PRPLEVEL", levels.c_str());
+    if (!levels.empty()) {
+        WriteScenarioLine(scn, "PRPLEVEL", levels.c_str());
+        decimals = 6;
+    }
+    const std::string thrusters = ThrusterLevels(v, decimals);
+    if (!thrusters.empty()) WriteScenarioLine(scn, "THLEVEL", thrusters.c_str());
     const std::string navfreq = FormatInt(v.navfreq[0]) + ' ' + FormatInt(v.navfreq[1]);
     WriteScenarioLine(scn, "NAVFREQ", navfreq.c_str());
     if (v.caps.transponder) WriteScenarioLine(scn, "XPDR", FormatInt(v.xpdr).c_str());

@@ -17,9 +17,12 @@ struct Clock {
         simt = 0.0;
         mjd0 = mjd = date;
     }
+    // The time is a running sum of the steps, as the simulator keeps it.
+    double simt_after(double dt) const { return simt + dt; }
+    double mjd_at(double t) const { return mjd0 + t * (1.0 / kSecondsPerDay); }
     void advance(double dt) {
-        simt += dt;
-        mjd = mjd0 + simt / kSecondsPerDay;
+        simt = simt_after(dt);
+        mjd = mjd_at(simt);
     }
 };
 

@@ -36,14 +36,12 @@ const char* NonFinitePart(const Vessel& v) {
 
 }  // namespace
 
-bool StateIsFinite(const StepState& s) {
-    // This runs for every vessel in every step: the comparisons are combined
-    // without branches (NaN fails its comparison too).
+bool FrameEndIsFinite(const StepState& s, const FrameEnd& e) {
     constexpr double kMax = std::numeric_limits<double>::max();
     const auto within = [](double x) { return int(std::fabs(x) <= kMax); };
-    int finite = within(s.pos.x) & within(s.pos.y) & within(s.pos.z) & within(s.vel.x) & within(s.vel.y) &
-                 within(s.vel.z) & within(s.angvel.x) & within(s.angvel.y) & within(s.angvel.z);
-    for (const auto& row : s.R.m) finite &= within(row[0]) & within(row[1]) & within(row[2]);
+    const int finite = within(e.pos.x) & within(e.pos.y) & within(e.pos.z) & within(e.vel.x) & within(e.vel.y) &
+                       within(e.vel.z) & within(e.angvel.x) & within(e.angvel.y) & within(e.angvel.z) &
+                       within(e.q.x) & within(e.q.y) & within(e.q.z) & within(e.q.s);
     return (finite & int(s.tanks_finite)) != 0;
 }
 

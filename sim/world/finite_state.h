@@ -6,14 +6,15 @@
 #include <string>
 
 #include "host/api_export.h"
+#include "sim/world/propagator.h"
 #include "sim/world/step_state.h"
 
 namespace sim {
 
 class World;
 
-// True when every number of the vessel's motion state and tanks is finite.
-bool StateIsFinite(const StepState& s);
+// True when every number of a vessel's state at a frame's end, and of its tanks, is finite.
+bool FrameEndIsFinite(const StepState& s, const FrameEnd& end);
 
 // What is not finite, naming the vessel and the simulated time
 // ("vessel \"P\": position not finite at simulated time 2 s"), or empty

@@ -1,37 +1,34 @@
-// Rigid-body motion of a vessel over one step: thrust from the host's group
-// controls, propellant use, the sun's gravity and Euler's rotation equations.
+// One frame of a vessel's motion, as the simulator runs it: the thrusters
+// fire once at the frame's start, burning their propellant, then the vessel
+// is propagated under gravity and the thrust held for the frame.
 #pragma once
 
 #include "host/api_export.h"
+#include "sim/world/propagator.h"
 #include "sim/world/step_state.h"
 #include "sim/world/vessel.h"
 
 namespace sim {
 
-// Gravitational parameter of the sun [m^3/s^2]; the sun sits at the global origin.
-constexpr double kGmSun = 1.32712440018e20;
-
-// Force and torque in the vessel frame [N, N m about the vessel origin]. The
-// host's frames are left-handed (x right, y up, z forward), as the
-// simulator's are, and so are its rotations and cross products: a positive
-// rate about x lifts the nose (+z toward +y), about y turns it left (toward
-// -x), about z banks right (+y toward +x).
+// The thrust of one frame of dt seconds, summed in the vessel frame [N, N m
+// about the vessel origin]. Each thruster, in creation order, fires at its
+// level clamped to 0..1; if its tank holds anything it gives its full thrust
+// for the whole frame and the tank loses level x max thrust / (isp x
+// efficiency) x dt (to 0 at most); if the tank is empty (or there is none)
+// its level is set to 0. The moment is force x position in the component
+// formula, which is the left-handed frame's r x F. The vessel's mass is not
+// refreshed here: the frame is flown with its mass at the start.
 struct Wrench {
     VECTOR3 force{0, 0, 0};
     VECTOR3 torque{0, 0, 0};
 };
+OAPIFUNC Wrench FireThrusters(Vessel& v, double dt);
 
-// The thrust of one step of dt seconds, and the propellant it burns: each
-// thruster fires at the combined level of the groups it serves (clamped to 1),
-// F = level x max thrust, with a flow of F / (isp x efficiency); a tank that
-// cannot feed the whole step gives its thrusters the share it holds. Nothing
-// while every control level is 0.
-OAPIFUNC Wrench BurnThrusters(Vessel& v, double dt);
+// The thrust and the motion of one frame: the frame's end, and the row's
+// mass already refreshed after the burn. A frame of length 0 moves nothing.
+OAPIFUNC FrameEnd MoveOneFrame(StepState& s, double dt);
 
-// The sun's gravitational acceleration at a global position [m/s^2].
-OAPIFUNC VECTOR3 SunGravity(const VECTOR3& pos);
-
-// Advances position, velocity, attitude and angular velocity by dt seconds.
+// One whole frame with nothing between the motion and its end (no post-step).
 OAPIFUNC void Integrate(StepState& s, double dt);
 
 }  // namespace sim

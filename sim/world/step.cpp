@@ -15,15 +15,22 @@ bool World::step(double dt) {
     const std::size_t n = states.size();
     const double simt = clock_.simt, mjd = clock_.mjd;
     for (std::size_t i = 0; i < n; ++i) states[i].clbk->clbkPreStep(simt, dt, mjd);
+    // Every vessel moves; the new states are shown only once the post-steps,
+    // which still see the frame's start (but the mass at its end), are done.
+    frame_ends_.resize(n);
     bool finite = true;
     for (std::size_t i = 0; i < n; ++i) {
-        Integrate(states[i], dt);
-        finite = StateIsFinite(states[i]) && finite;
+        frame_ends_[i] = MoveOneFrame(states[i], dt);
+        finite = FrameEndIsFinite(states[i], frame_ends_[i]) && finite;
     }
+    const double simt1 = clock_.simt_after(dt);
+    if (finite && std::isfinite(simt1)) {
+        const double mjd1 = clock_.mjd_at(simt1);
+        for (std::size_t i = 0; i < n; ++i) states[i].clbk->clbkPostStep(simt1, dt, mjd1);
+    }
+    for (std::size_t i = 0; i < n; ++i) CommitFrame(states[i], frame_ends_[i]);
     clock_.advance(dt);
-    if (!finite || !std::isfinite(clock_.mjd)) return false;
-    for (std::size_t i = 0; i < n; ++i) states[i].clbk->clbkPostStep(clock_.simt, dt, clock_.mjd);
-    return true;
+    return finite && std::isfinite(clock_.mjd);
 }
 
 }  // namespace sim

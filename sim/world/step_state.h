@@ -7,29 +7,41 @@
 
 #include "host/Orbitersdk.h"
 #include "sim/math/math.h"
+#include "sim/math/quaternion.h"
 
 namespace sim {
 
 struct Vessel;
 
-// 64-byte lines, four to a row: the pre-step pass reads the first (the
-// callbacks), a post-step the first two (the callbacks and, through the host
-// calls of sun tracking, position and attitude), the motion of a vessel that
-// neither turns nor fires the first three; the last holds what only a turn
-// or a burn reads.
+// The position and velocity sums take a frame's increments this many frames
+// before they are folded into their bases.
+constexpr int kFoldEvery = 1000;
+
+// 64-byte lines: the pre-step pass reads the first (the callbacks), a
+// post-step the first two (the callbacks and, through the host calls of sun
+// tracking, position and attitude), the motion everything. The state the host
+// shows (position, velocity, attitude, rates) is the frame's start until the
+// frame ends.
 struct alignas(64) StepState {
     VESSEL3* clbk = nullptr;    // the module's vessel, whose callbacks the step calls
-    VECTOR3 pos{0, 0, 0};       // global [m]
+    VECTOR3 pos{0, 0, 0};       // global [m]: pos_base + pos_add
     Mat3 R = Mat3::identity();  // attitude: vessel frame to global
     double mass = 0.0;          // empty mass plus propellant [kg]
-    bool controls_active = false;  // some control level is not 0: the thrusters may fire
+    bool controls_active = false;  // some thruster's level is not 0: it may fire
     bool tanks_finite = true;      // every tank's mass is a finite number
-    VECTOR3 vel{0, 0, 0};          // global [m/s]
+    int updates_since_fold = 0;    // frames since the sums were last folded
+    Quat q;                        // the attitude the motion integrates; R is rebuilt from it
+    VECTOR3 vel{0, 0, 0};          // global [m/s]: vel_base + vel_add
     VECTOR3 angvel{0, 0, 0};       // vessel frame [rad/s]
-    VECTOR3 gravity{0, 0, 0};      // the sun's pull at pos [m/s^2], computed once a step
     VECTOR3 pmi{0, 0, 0};          // principal moments of inertia per unit mass [m^2]
-    Vessel* record = nullptr;      // the host's other records of it (thrusters, tanks, groups)
+    // The derivatives at the end of the last substep, which the next one
+    // takes for its first stage [m/s^2, rad/s^2].
+    VECTOR3 acc{0, 0, 0};
+    VECTOR3 arot{0, 0, 0};
+    VECTOR3 pos_base{0, 0, 0}, pos_add{0, 0, 0};  // [m]
+    VECTOR3 vel_base{0, 0, 0}, vel_add{0, 0, 0};  // [m/s]
+    Vessel* record = nullptr;  // the host's other records of it (thrusters, tanks, groups)
 };
-static_assert(sizeof(StepState) == 4 * 64, "four cache lines a row");
+static_assert(sizeof(StepState) == 6 * 64, "six cache lines a row");
 
 }  // namespace sim

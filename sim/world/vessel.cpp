@@ -1,14 +1,27 @@
 #include "sim/world/vessel.h"
 
+#include <algorithm>
 #include <cmath>
 
-#include "sim/world/motion.h"
+#include "sim/world/gravity.h"
 
 namespace sim {
 
 void Vessel::set_pos(const VECTOR3& pos) {
-    state->pos = pos;
-    state->gravity = SunGravity(pos);
+    state->pos = state->pos_base = pos;
+    state->pos_add = {0, 0, 0};
+    state->acc = Gravity(pos, 0.0);
+}
+
+void Vessel::set_vel(const VECTOR3& vel) {
+    state->vel = state->vel_base = vel;
+    state->vel_add = {0, 0, 0};
+    state->acc = Gravity(state->pos, 0.0);
+}
+
+void Vessel::set_attitude(const Mat3& R) {
+    state->R = R;
+    state->q = QuatOf(R);
 }
 
 void Vessel::set_empty_mass(double mass) {
@@ -32,10 +45,20 @@ void Vessel::update_mass() {
     state->tanks_finite = finite;
 }
 
+void Vessel::set_thruster_level(Thruster& th, double level) {
+    th.level_permanent = level;
+    if (th.tank != nullptr && th.tank->mass > 0.0) th.level = std::min(1.0, level);
+    refresh_controls();
+}
+
 void Vessel::set_group_level(THGROUP_TYPE type, double level) {
-    group_level_[type] = level;
+    if (ThrusterGroup* g = group_of_type(type))
+        for (Thruster* th : g->members) set_thruster_level(*th, level);
+}
+
+void Vessel::refresh_controls() {
     bool active = false;
-    for (double l : group_level_) active = active || l != 0.0;
+    for (const auto& t : thrusters) active = active || (t->level_permanent != 0.0 && !t->deleted);
     state->controls_active = active;
 }
 

@@ -31,7 +31,10 @@ struct Thruster {
     Tank* tank;
     double isp, isp_ref, p_ref;  // [m/s], [m/s], [Pa]
     bool deleted = false;
-    double level = 0.0;  // step scratch: combined level of the groups it serves
+    // The level the vessel or the pilot set, kept until set again, and the
+    // level it fired at in the last frame (0 once its tank ran dry).
+    double level_permanent = 0.0;
+    double level = 0.0;
 };
 
 struct Exhaust {
@@ -117,12 +120,14 @@ struct OAPIFUNC Vessel {
     // Motion, in the step state: global position and velocity [m, m/s], the
     // attitude R (vessel frame to global), angular velocity in the vessel
     // frame [rad/s], principal moments of inertia per unit mass [m^2].
+    // Placing a vessel, as a scenario does, also makes gravity alone the
+    // acceleration that the next frame's first stage takes.
     const VECTOR3& pos() const { return state->pos; }
-    void set_pos(const VECTOR3& pos);  // and the sun's pull there
-    VECTOR3& vel() { return state->vel; }
+    void set_pos(const VECTOR3& pos);
     const VECTOR3& vel() const { return state->vel; }
-    Mat3& R() { return state->R; }
+    void set_vel(const VECTOR3& vel);
     const Mat3& R() const { return state->R; }
+    void set_attitude(const Mat3& R);
     VECTOR3& angvel() { return state->angvel; }
     const VECTOR3& angvel() const { return state->angvel; }
     const VECTOR3& pmi() const { return state->pmi; }
@@ -136,16 +141,18 @@ struct OAPIFUNC Vessel {
     // After the tanks' masses changed together (a burn): the vessel's mass again.
     void update_mass();
 
-    // The host's control level of a group type (main throttle, each attitude control).
-    double group_level(THGROUP_TYPE type) const { return group_level_[type]; }
+    // A thruster's level, kept until set again; a group's level is each of
+    // its thrusters' (a thruster in two groups keeps the last level set).
+    void set_thruster_level(Thruster& th, double level);
     void set_group_level(THGROUP_TYPE type, double level);
+    // After thrusters' levels changed: whether any may fire.
+    void refresh_controls();
 
     ThrusterGroup* group_of_type(THGROUP_TYPE type) const;
     int thruster_index(const Thruster* th) const;
 
 private:
     double empty_mass_ = 0.0;  // [kg]
-    std::array<double, kGroupTypes> group_level_{};
 };
 
 }  // namespace sim

@@ -11,6 +11,7 @@
 #include "sim/world/fleet.h"
 #include "sim/world/keyboard.h"
 #include "sim/world/mesh_store.h"
+#include "sim/world/propagator.h"
 #include "sim/world/test_hooks.h"
 #include "sim/world/warnings.h"
 
@@ -72,6 +73,7 @@ private:
     ClassModules classes_;
     MeshStore meshes_;
     Keyboard keyboard_;
+    std::vector<FrameEnd> frame_ends_;  // a step's scratch: each vessel's state at the frame's end
     Fleet fleet_;  // last: its vessels go first, while the modules and meshes are there
 };
 

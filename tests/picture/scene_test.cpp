@@ -90,7 +90,7 @@ TEST_F(PictureScene, AMeshFilesMaterialsColourItsGroups) {
 
 TEST_F(PictureScene, TheSunsDirectionIsInTheVesselsFrame) {
     v.set_pos({-3e11, 0, 0});  // the sun in +x of the global frame
-    v.R() = sim::rotation({0, 0, 1}, 3.14159265358979 / 2);  // vessel x along global y
+    v.set_attitude(sim::rotation({0, 0, 1}, 3.14159265358979 / 2));  // vessel x along global y
     const picture::Scene s = picture::BuildScene(v);
     EXPECT_NEAR(s.sun_dir.x, 0, 1e-12);
     EXPECT_NEAR(s.sun_dir.y, -1, 1e-12);

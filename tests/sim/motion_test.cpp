@@ -7,6 +7,7 @@
 
 #include "sim/math/rotation.h"
 #include "sim/text/number_text.h"
+#include "sim/world/gravity.h"
 #include "sim/world/motion.h"
 #include "support/vessel_fixture.h"
 
@@ -37,17 +38,35 @@ protected:
     }
 };
 
-TEST_F(Motion, MainEnginesAccelerateAtThrustOverMassAlongTheVesselZAxis) {
+TEST_F(Motion, MainEnginesAccelerateAtThrustOverTheFrameStartMassAlongTheVesselZAxis) {
     sim::Vessel* v = Probe();
-    v->R() = sim::AttitudeFromAngles({0.3, -0.4, 1.1});
+    v->set_attitude(sim::AttitudeFromAngles({0.3, -0.4, 1.1}));
     v->set_group_level(THGROUP_MAIN, 1);
-    Move(v, 1.0);
-    const double burned = 4 * kMainThrust / kIsp;
-    const double accel = 4 * kMainThrust / (kFullMass - burned / 2);  // mass halfway through the step
+    Move(v, 0.1);
+    const double accel = 4 * kMainThrust / kFullMass;  // the mass falls only as the frame ends
     const VECTOR3 along = v->R() * VECTOR3{0, 0, 1};
-    EXPECT_NEAR(dot(v->vel(), along), accel, 1e-12);
+    EXPECT_NEAR(dot(v->vel(), along), accel * 0.1, 1e-15);
     EXPECT_NEAR(length(v->vel() - along * dot(v->vel(), along)), 0, 1e-15);
     EXPECT_EQ(v->angvel().x, 0);  // the engines sit on the z axis: no torque
+    EXPECT_NEAR(v->mass(), kFullMass - 4 * kMainThrust / kIsp * 0.1, 1e-9);
+}
+
+// The first stage of a frame takes the acceleration stored at the end of the
+// last one: the frame a burn starts moves the velocity, not the position;
+// the frame after it ends still moves the position by the old thrust.
+TEST_F(Motion, ABurnsFirstFrameMovesTheVelocityAndNotThePosition) {
+    sim::Vessel* burn = Probe(4, "Burn");
+    sim::Vessel* coast = Probe(4, "Coast");
+    burn->set_group_level(THGROUP_MAIN, 1);
+    Move(burn, 0.1);
+    Move(coast, 0.1);
+    EXPECT_EQ(burn->pos().z, coast->pos().z);
+    EXPECT_GT(burn->vel().z, 0.0);
+    burn->set_group_level(THGROUP_MAIN, 0);
+    const double z = burn->pos().z, vz = burn->vel().z;
+    Move(burn, 0.1);
+    EXPECT_EQ(burn->vel().z, vz);  // no thrust in the frame
+    EXPECT_GT(burn->pos().z - z, vz * 0.1 * (1 + 1e-9));  // but the stored one in its position
 }
 
 TEST_F(Motion, OneEngineGivesAQuarterOfTheThrustOfFour) {
@@ -80,17 +99,32 @@ TEST_F(Motion, PropellantFallsByThrustOverIspEverySecond) {
     }
 }
 
-TEST_F(Motion, AnEmptyTankGivesNoThrustAndALowOneItsShare) {
-    sim::Vessel* v = Probe();
-    v->set_group_level(THGROUP_MAIN, 1);
-    v->set_propellant(*v->tanks[0], 0);
-    Move(v, 1.0);
-    EXPECT_EQ(v->vel().z, 0);
-    // Half of one second's need: half a second's thrust, then dry.
-    v->set_propellant(*v->tanks[0], 0.5 * 4 * kMainThrust / kIsp);
-    Move(v, 1.0);
-    EXPECT_NEAR(v->vel().z * 3241.0 / (0.5 * 4 * kMainThrust), 1.0, 1e-4);
-    EXPECT_EQ(v->tanks[0]->mass, 0);
+// A thruster whose tank holds anything when its turn comes (in creation
+// order) gives its full thrust for the whole frame, and the tank reads empty;
+// the thrusters after it in that frame, and every one the next frame, are cut
+// off, their levels set to 0, and stay so when the tank is filled again.
+TEST_F(Motion, ATankThatEmptiesMidFrameGivesAFullFrameOfThrust) {
+    for (int engines : {1, 4}) {
+        sim::Vessel* v = Probe(engines, "P" + std::to_string(engines));
+        v->set_group_level(THGROUP_MAIN, 1);
+        v->set_propellant(*v->tanks[0], 0.5 * kMainThrust / kIsp * 0.1);  // half a frame of one engine
+        const double mass0 = v->mass();
+        Move(v, 0.1);
+        EXPECT_NEAR(v->vel().z, kMainThrust / mass0 * 0.1, 1e-15) << engines;
+        EXPECT_EQ(v->tanks[0]->mass, 0);
+        EXPECT_EQ(v->mass(), 3241.0);
+        EXPECT_EQ(v->thrusters[0]->level_permanent, 1.0);
+        if (engines == 4) {
+            EXPECT_EQ(v->thrusters[1]->level_permanent, 0.0);
+        }
+        const double vz = v->vel().z;
+        Move(v, 0.1);
+        EXPECT_EQ(v->vel().z, vz);
+        for (const auto& t : v->thrusters) EXPECT_EQ(t->level_permanent, 0.0);
+        v->set_propellant(*v->tanks[0], 100);
+        Move(v, 0.1);
+        EXPECT_EQ(v->vel().z, vz);
+    }
 }
 
 // Each attitude control turns or moves the vessel the way its name says:
@@ -129,34 +163,40 @@ TEST_F(Motion, EachAttitudeControlTurnsOrMovesTheWayItsNameSays) {
     }
 }
 
-// A thruster in two fired groups fires once at full thrust, not at the sum
-// of their levels: pitch up and translation up share th_rcs[1] and th_rcs[6]
-// (+y at z = +10 m). Of the six thrusters fired, four push up and two down:
-// 1000 N up in all, and 6 x 500 N of propellant flow.
-TEST_F(Motion, AThrusterInTwoFiredGroupsFiresAtMostAtFullThrust) {
+// A group's level is its thrusters' own, kept until set again: a thruster
+// in two groups fires at the level set last, not at their sum, and a main
+// group rebuilt by the engine selection leaves the engines it dropped firing.
+// Pitch up and translation up share th_rcs[1] and th_rcs[6].
+TEST_F(Motion, AThrustersLevelIsTheLastSetThroughAnyOfItsGroups) {
     sim::Vessel* v = Probe();
     v->set_group_level(THGROUP_ATT_PITCHUP, 1);
-    v->set_group_level(THGROUP_ATT_UP, 1);
+    v->set_group_level(THGROUP_ATT_UP, 0.5);
     Move(v, 1.0);
-    const double burned = 6 * 500 / kIsp;
+    const double burned = (2 * 1.0 + 4 * 0.5) * 500 / kIsp;  // two at 1, the shared and the others at 0.5
     EXPECT_NEAR(2760 - v->tanks[0]->mass, burned, 1e-12);
-    EXPECT_NEAR(v->vel().y, 1000 / (kFullMass - burned / 2), 1e-12);
-    // A level above 1 counts as 1 too.
+    // A level above 1 counts as 1.
     sim::Vessel* w = Probe(4, "Over");
     w->set_group_level(THGROUP_ATT_UP, 3);
     Move(w, 1.0);
     EXPECT_NEAR(2760 - w->tanks[0]->mass, 4 * 500 / kIsp, 1e-12);
+    // Four engines firing, then a selection of three: all four go on.
+    sim::Vessel* e = Probe(4, "Engines");
+    e->set_group_level(THGROUP_MAIN, 1);
+    Of(e).eng_conf = 1;
+    Of(e).ApplyEngineConfig();
+    Move(e, 1.0);
+    EXPECT_NEAR(2760 - e->tanks[0]->mass, 4 * kMainThrust / kIsp, 1e-12);
 }
 
 TEST_F(Motion, TheSunPullsWithGmOverRSquared) {
     sim::Vessel* v = Create();
     v->set_pos({1.496e11, 0, 0});
     Move(v, 1.0);
-    EXPECT_NEAR(v->vel().x, -sim::kGmSun / (1.496e11 * 1.496e11), 1e-15);
+    EXPECT_NEAR(v->vel().x, -(sim::kGravitation * sim::kSunMass) / (1.496e11 * 1.496e11), 1e-15);
     // A circular orbit keeps its radius and speed over a day of 10 s steps.
-    const double r = 1.496e11, speed = std::sqrt(sim::kGmSun / r);
+    const double r = 1.496e11, speed = std::sqrt((sim::kGravitation * sim::kSunMass) / r);
     v->set_pos({r, 0, 0});
-    v->vel() = {0, 0, speed};
+    v->set_vel({0, 0, speed});
     Move(v, 10.0, 8640);
     EXPECT_NEAR(length(v->pos()) / r, 1.0, 1e-9);
     EXPECT_NEAR(length(v->vel()) / speed, 1.0, 1e-9);
@@ -176,7 +216,7 @@ TEST_F(Motion, FreeRotationKeepsEnergyAndAngularMomentum) {
     const VECTOR3 L0 = momentum();
     const double E0 = energy();
     Move(v, 0.02, 5000);
-    EXPECT_NEAR(energy() / E0, 1.0, 1e-9);
+    EXPECT_NEAR(energy() / E0, 1.0, 1e-6);  // the midpoint rule's drift over 100 s
     EXPECT_NEAR(length(momentum() - L0) / length(L0), 0.0, 1e-4);
     EXPECT_GT(std::abs(v->angvel().y - 0.05), 1e-3);  // it did precess: Ix = Iy != Iz
 }
@@ -210,7 +250,7 @@ TEST_F(Motion, FreeRotationTurnsAndPrecessesAsInTheSimulator) {
     };
     for (const auto& c : cases) {
         sim::Vessel* v = Probe(4, "P" + std::to_string(&c - cases));
-        v->R() = sim::AttitudeFromAngles(c.arot * sim::kRadPerDeg);
+        v->set_attitude(sim::AttitudeFromAngles(c.arot * sim::kRadPerDeg));
         v->angvel() = c.vrot * sim::kRadPerDeg;
         Move(v, 0.02, 300);
         EXPECT_EQ(Arot(*v), c.arot_after) << "from " << Vrot(*v);
@@ -229,7 +269,7 @@ TEST_F(Motion, OneThrusterTurnsTheVesselAsInTheSimulator) {
     } cases[] = {{{0, 0, 0}, {-2.982, 0.052, 2.385}}, {{20, 30, 40}, {17.348, 31.930, 41.022}}};
     for (const auto& c : cases) {
         sim::Vessel* v = Probe(4, "P" + std::to_string(&c - cases));
-        v->R() = sim::AttitudeFromAngles(c.arot * sim::kRadPerDeg);
+        v->set_attitude(sim::AttitudeFromAngles(c.arot * sim::kRadPerDeg));
         v->groups.clear();
         v->groups.push_back(
             std::make_unique<sim::ThrusterGroup>(sim::ThrusterGroup{THGROUP_MAIN, {v->thrusters[4].get()}}));

@@ -94,6 +94,10 @@ TEST_F(Scenario, BadHostLinesAndUnknownClassesNameFileAndLine) {
         {head + "  AROT 0 nan 0\nEND\nEND_SHIPS\n", "test.scn:4:", "AROT"},
         {head + "  PRPLEVEL 0:1.5\nEND\nEND_SHIPS\n", "test.scn:4:", "PRPLEVEL"},
         {head + "  PRPLEVEL 1:0.5\nEND\nEND_SHIPS\n", "test.scn:4:", "tank 1"},
+        {head + "  THLEVEL 0\nEND\nEND_SHIPS\n", "test.scn:4:", "THLEVEL"},
+        {head + "  THLEVEL :1\nEND\nEND_SHIPS\n", "test.scn:4:", "THLEVEL"},
+        {head + "  THLEVEL 0:inf\nEND\nEND_SHIPS\n", "test.scn:4:", "THLEVEL"},
+        {head + "  THLEVEL 24:1\nEND\nEND_SHIPS\n", "test.scn:4:", "thruster 24"},
         {head + "  NAVFREQ 1 2 3\nEND\nEND_SHIPS\n", "test.scn:4:", "NAVFREQ"},
         {head + "  XPDR -1\nEND\nEND_SHIPS\n", "test.scn:4:", "XPDR"},
         {"BEGIN_SHIPS\nQ:Vantrel\nEND\nP:NoSuchClass\nEND\nEND_SHIPS\n", "test.scn:4:", "NoSuchClass.cfg"},
@@ -206,6 +210,19 @@ TEST_F(Scenario, HostLinesSaveAsTheSimulatorWritesThem) {
          {"  STATUS Orbiting Sun", "  RPOS 0.000 0.000 0.000", "  RVEL 0.0000 0.0000 0.0000",
           "  AROT 0.000 -0.000 0.000", "  VROT 0.0058 0.0000 0.0000", "  PRPLEVEL 0:0.007812", "  NAVFREQ 3 0",
           "  XPDR 0"}},
+        // Thrusters that fire, with the decimals of the line before: PRPLEVEL's,
+        // VROT's, AROT's; any one character between index and level.
+        {{"PRPLEVEL 0:0.5", "THLEVEL 0:1 5=0.25"},
+         {"  STATUS Orbiting Sun", "  RPOS 0.000 0.000 0.000", "  RVEL 0.0000 0.0000 0.0000",
+          "  AROT 0.000 -0.000 0.000", "  PRPLEVEL 0:0.500000", "  THLEVEL 0:1.000000 5:0.250000", "  NAVFREQ 0 0",
+          "  XPDR 0"}},
+        {{"VROT 1 0 0", "THLEVEL 23:0.5"},
+         {"  STATUS Orbiting Sun", "  RPOS 0.000 0.000 0.000", "  RVEL 0.0000 0.0000 0.0000",
+          "  AROT 0.000 -0.000 0.000", "  VROT 1.0000 0.0000 0.0000", "  THLEVEL 23:0.5000", "  NAVFREQ 0 0",
+          "  XPDR 0"}},
+        {{"THLEVEL 2:0.12345 3:0"},
+         {"  STATUS Orbiting Sun", "  RPOS 0.000 0.000 0.000", "  RVEL 0.0000 0.0000 0.0000",
+          "  AROT 0.000 -0.000 0.000", "  THLEVEL 2:0.123", "  NAVFREQ 0 0", "  XPDR 0"}},
         // A trace of propellant is not an empty tank.
         {{"PRPLEVEL 0:1e-9", "XPDR 4294967295"},
          {"  STATUS Orbiting Sun", "  RPOS 0.000 0.000 0.000", "  RVEL 0.0000 0.0000 0.0000",
@@ -227,6 +244,29 @@ TEST_F(Scenario, HostLinesSaveAsTheSimulatorWritesThem) {
     // A vessel without a transponder has no XPDR line, as the simulator's ShuttlePB.
     world().fleet().find("P")->caps.transponder = false;
     EXPECT_EQ(HostLines(sim::ScenarioFileText(world())).back(), "  NAVFREQ 0 0");
+}
+
+// A burn saved is a burn loaded: THLEVEL sets every thruster's level (those
+// not listed to 0), and the first frame fires them.
+TEST_F(Scenario, ASavedBurnReloadsAsABurn) {
+    ASSERT_TRUE(Load(simtest::NewVesselScenario())) << error_;
+    sim::Vessel* v = world().fleet().find("Probe");
+    v->set_group_level(THGROUP_ATT_UP, 1);
+    v->set_group_level(THGROUP_MAIN, 1);
+    const std::string saved = sim::ScenarioFileText(world());
+    ASSERT_NE(saved.find("  THLEVEL 0:1.000000 1:1.000000 2:1.000000 3:1.000000 "), std::string::npos) << saved;
+    world().reset();
+    ASSERT_TRUE(Load(saved, "saved.scn")) << error_;
+    sim::Vessel* again = world().fleet().find("Probe");
+    again->set_group_level(THGROUP_ATT_UP, 0);
+    const double mass = again->mass();
+    world().step(0.1);
+    EXPECT_NEAR(mass - again->mass(), 4 * 88 / 3324.0 * 0.1, 1e-12);  // the four main engines
+    // Read again, a THLEVEL line leaves only the thrusters it lists firing.
+    ASSERT_TRUE(Load("BEGIN_SHIPS\nQ:Vantrel\n  THLEVEL 1:1\nEND\nEND_SHIPS\n")) << error_;
+    int firing = 0;
+    for (const auto& t : world().fleet().find("Q")->thrusters) firing += t->level_permanent != 0;
+    EXPECT_EQ(firing, 1);
 }
 
 // Angles come back in the simulator's ranges (alpha and gamma in -180..180,

@@ -23,9 +23,16 @@ public:
     void clbkPreStep(double, double simdt, double) override {
         events.push_back(Tag("pre") + " dt " + std::to_string(simdt));
     }
-    void clbkPostStep(double, double simdt, double) override {
+    void clbkPostStep(double simt, double simdt, double mjd) override {
         events.push_back(Tag("post") + " dt " + std::to_string(simdt));
+        seen.push_back({oapiGetSimTime(), oapiGetSimMJD(), simt, mjd, {0, 0, 0}});
+        GetGlobalPos(seen.back().pos);
     }
+    struct Seen {
+        double host_time, host_mjd, simt, mjd;
+        VECTOR3 pos;
+    };
+    std::vector<Seen> seen;
     int clbkConsumeDirectKey(char* keystate) override {
         events.push_back(Tag("direct") + (KEYDOWN(keystate, OAPI_KEY_NUMPAD2) ? " numpad2" : ""));
         keystate[OAPI_KEY_NUMPAD2] = 0;  // the vessel's copy only
@@ -68,6 +75,25 @@ TEST_F(Step, DirectKeysOfTheFocusThenEveryPreStepThenMotionThenEveryPostStep) {
     EXPECT_EQ(world().clock().simt, 0.25);
     EXPECT_NE(a_->R().m[0][0], 1.0);  // the motion ran between the pre- and post-steps
     EXPECT_EQ(oapiGetSimStep(), 0.25);
+}
+
+// A post-step still sees where the vessel was when the frame began (and
+// the host's clock at the frame's start), though its argument is the frame's
+// end; the clock is a running sum of the frames.
+TEST_F(Step, APostStepSeesTheFrameStartWhileItsArgumentIsTheFrameEnd) {
+    a_->set_pos({1e11, 0, 0});
+    a_->set_vel({0, 0, 30000});
+    for (int i = 0; i < 3; ++i) world().step(0.1);
+    const auto& seen = static_cast<Recorder*>(a_->iface)->seen;
+    ASSERT_EQ(seen.size(), 3u);
+    EXPECT_EQ(seen[0].pos.z, 0.0);
+    EXPECT_NEAR(seen[2].pos.z, 2 * 0.1 * 30000, 1e-6);
+    EXPECT_EQ(seen[2].host_time, 0.1 + 0.1);
+    EXPECT_EQ(seen[2].simt, 0.1 + 0.1 + 0.1);  // 0.30000000000000004
+    EXPECT_EQ(world().clock().simt, 0.1 + 0.1 + 0.1);
+    EXPECT_EQ(seen[2].mjd, sim::Clock::kStartMjd + (0.1 + 0.1 + 0.1) * (1.0 / 86400));
+    EXPECT_EQ(seen[2].host_mjd, sim::Clock::kStartMjd + (0.1 + 0.1) * (1.0 / 86400));
+    EXPECT_NEAR(a_->pos().z, 3 * 0.1 * 30000, 1e-6);  // shown once the frame is over
 }
 
 TEST_F(Step, HeldKeysReachTheFocusVesselEveryStepUntilReleased) {

@@ -57,8 +57,7 @@ INSTANTIATE_TEST_SUITE_P(Levels, FlightModel, ::testing::Values(0, 1, 2));
 // moments (8, 8, 6) m^2: pitch and yaw about x and y, bank about z.
 TEST_F(VesselTest, RotationGroupsTurnTheVesselAtTorqueOverInertia) {
     const double dt = 0.1;  // [s]
-    const double burned = 4 * 500.0 / 3324.0 * dt;  // four 500 N thrusters [kg]
-    const double mass = 3241.0 + 2760.0 - burned / 2;  // over the step [kg]
+    const double mass = 3241.0 + 2760.0;  // at the frame's start, which the frame is flown with [kg]
     const struct {
         THGROUP_TYPE group;
         double VECTOR3::*axis;
