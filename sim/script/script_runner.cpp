@@ -4,6 +4,7 @@
 
 #include "sim/api/sketchpad.h"
 #include "sim/files/scenario_save.h"
+#include "sim/script/host_keys.h"
 #include "sim/text/number_text.h"
 #include "sim/text/text_lines.h"
 #include "sim/world/animation.h"
@@ -138,7 +139,14 @@ bool RunScript(World& world, const Script& script, std::ostream& out, std::strin
                 break;
             case ScriptOp::Press: {
                 const KeyChord& k = c.keys[0];
-                out << "key " << k.name << (keyboard.press(v, k.key, k.shift) ? " consumed" : " passed") << '\n';
+                const bool consumed = keyboard.press(v, k.key, k.shift);
+                out << "key " << k.name << (consumed ? " consumed" : " passed") << '\n';
+                const HostKey* host = consumed || k.shift ? nullptr : HostKeyAction(k.key);
+                if (host != nullptr)
+                    world.warnings().add(Where(script.file, c.line,
+                                               "key " + k.name + " passed to the host: the simulator would " +
+                                                   std::string(host->action) + "; vantrel-sim flies no host autopilot "
+                                                   "and keeps its frames"));
                 break;
             }
             case ScriptOp::Hold:

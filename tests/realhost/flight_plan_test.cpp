@@ -24,6 +24,8 @@ TEST(FlightPlan, CountsTheFramesOfOneStepLength) {
     ASSERT_TRUE(Load("press g\nstep 0.1\nrun 2 0.1\nstep 0.1 3\nstep 0.5 0\nanim\n", plan, error)) << error;
     EXPECT_EQ(plan.frame_length, 0.1);
     EXPECT_EQ(plan.frames, 24);  // a step of no frames has no length to agree with
+    // The vessel takes every key with Shift: the host never sees these.
+    EXPECT_TRUE(Load("press shift+t\npress shift+r\n", plan, error)) << error;
 }
 
 TEST(FlightPlan, RefusesWhatTheHostSimulatorCannotFly) {
@@ -38,6 +40,8 @@ TEST(FlightPlan, RefusesWhatTheHostSimulatorCannotFly) {
         {"step 0.1\nrun 1\n", ":2: step length 0.02 s"},
         {"step 0 4\n", ":1: a step of 0 s"},
         {"fly\n", ":1: unknown command"},
+        {"step 0.1\npress t\n", ":2: key t: the host simulator would raise the time acceleration"},
+        {"press r\n", ":1: key r: the host simulator would lower"},
     };
     for (const auto& r : kRefused) {
         pilot::FlightPlan plan;

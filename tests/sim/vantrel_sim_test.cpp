@@ -72,6 +72,21 @@ TEST_F(Flight, KeysMoveTheMechanismsStepByStep) {
               "key shift+numpad1 consumed\n");
 }
 
+// Keys the vessel passes on and the simulator would act on itself: a warning
+// each, naming what it would have done; the flight goes on as before.
+TEST_F(Flight, KeysTheSimulatorWouldActOnAreWarnedOf) {
+    const simtest::Run r = Fly("press numpad5\npress t\npress shift+t\npress numpad1\nsummary\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.err.find("flight.txt:1: key numpad5 passed to the host: the simulator would turn on kill-rotation"),
+              std::string::npos)
+        << r.err;
+    EXPECT_NE(r.err.find("flight.txt:2: key t passed to the host: the simulator would raise the time acceleration"),
+              std::string::npos)
+        << r.err;
+    EXPECT_EQ(r.err.find("flight.txt:3:"), std::string::npos) << r.err;  // the vessel took it
+    EXPECT_EQ(r.err.find("flight.txt:4:"), std::string::npos) << r.err;  // nothing the host does
+}
+
 TEST_F(Flight, ReactionWheelsAndMainEnginesShowInRatesAndSummary) {
     const simtest::Run r = Fly("hold shift+numpad2\nstep 0.5 2\nrelease all\nangvel\nstep 1\nangvel\n"
                                "thrust main 1\nstep 1\nsummary\n");

@@ -1,5 +1,6 @@
 #include "tools/realhost_pilot/flight_plan.h"
 
+#include "sim/script/host_keys.h"
 #include "sim/text/number_text.h"
 #include "sim/text/text_lines.h"
 
@@ -36,6 +37,15 @@ bool LoadFlightPlan(const std::string& path, FlightPlan& plan, std::string& erro
     for (const sim::ScriptCommand& c : plan.script.commands) {
         for (const Unflyable& u : kUnflyable)
             if (c.op == u.op) return Fail(plan.script, c, std::string("not in the host simulator: ") + u.why, error);
+        // The vessel passes such a key on, and the host would change the frame length under the script.
+        if (c.op == sim::ScriptOp::Press && !c.keys[0].shift) {
+            const sim::HostKey* k = sim::HostKeyAction(c.keys[0].key);
+            if (k != nullptr && k->changes_time)
+                return Fail(plan.script, c,
+                            "key " + c.keys[0].name + ": the host simulator would " + std::string(k->action) +
+                                ", and the script's frames are fixed",
+                            error);
+        }
         if (c.op != sim::ScriptOp::Step && c.op != sim::ScriptOp::Run) continue;
         if (c.steps == 0) continue;
         if (c.dt <= 0) return Fail(plan.script, c, "a step of 0 s: every frame of the host advances time", error);

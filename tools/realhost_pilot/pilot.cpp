@@ -55,8 +55,14 @@ public:
 
     // Before each frame the world holds the state after the frames flown so
     // far (in the post-step callback positions and the time still lag a frame).
-    void clbkPreStep(double, double simdt, double) override {
+    void clbkPreStep(double simt, double simdt, double) override {
         if (!flying_) return;
+        ++frame_;
+        // The host's own state can turn NaN (a ship placed inside a planet):
+        // that is an error of the run, never a flight's data.
+        if (const std::string bad = NonFiniteShip(); !bad.empty())
+            return Stop("vessel \"" + bad + "\": its state is not a finite number at frame " +
+                        std::to_string(frame_) + " (simulated time " + std::to_string(simt) + " s)");
         if (frames_left_ == 0) Fly();
         if (!flying_) return;
         if (plan_.frame_length != 0 && std::fabs(simdt - plan_.frame_length) > 1e-9 * plan_.frame_length)
@@ -91,6 +97,23 @@ private:
         // leave the world as the script left it for the host's own save.
         oapiSetPause(true);
         if (!WriteWhole(output_path_, out_.str())) Log("cannot write " + output_path_);
+    }
+
+    // The first ship whose position, velocity or rates are not all finite, or "".
+    static std::string NonFiniteShip() {
+        const auto finite = [](const VECTOR3& v) {
+            return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+        };
+        for (DWORD i = 0; i < oapiGetVesselCount(); ++i) {
+            VESSEL* v = oapiGetVesselInterface(oapiGetVesselByIndex(static_cast<int>(i)));
+            if (v == nullptr) continue;
+            VECTOR3 pos, vel, w;
+            v->GetGlobalPos(pos);
+            v->GetGlobalVel(vel);
+            v->GetAngularVel(w);
+            if (!finite(pos) || !finite(vel) || !finite(w)) return v->GetName();
+        }
+        return "";
     }
 
     // The host hands simulated key states (oapiSimulateImmediateKey) to the
@@ -171,6 +194,7 @@ private:
     std::string output_path_;
     std::size_t next_ = 0;
     long long frames_left_ = 0;
+    long long frame_ = 0;  // the frames begun since the run started
     bool flying_ = false;
     bool holding_ = false;
     char held_[256] = {};
