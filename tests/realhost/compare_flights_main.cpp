@@ -1,22 +1,46 @@
-// compare-flights REFERENCE REAL_HOST: exit 0 when the two outputs of one script
-// agree, 1 with every disagreement printed, 2 when a file cannot be read.
+// compare-flights [--seconds T] [--margins FILE] REFERENCE REAL_HOST: exit 0
+// when the two outputs of one script agree, 1 with every disagreement printed,
+// 2 when a file cannot be read. T is the flight's simulated length [s]; with
+// --margins, each quantity's closest approach to its tolerance is appended to
+// FILE, a line each: QUANTITY WORST SHARE.
+#include <cstdio>
+#include <fstream>
 #include <iostream>
 #include <string>
 
 #include "flight_compare.h"
+#include "sim/text/number_text.h"
 #include "sim/text/text_lines.h"
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::cerr << "usage: compare-flights REFERENCE_OUTPUT REAL_HOST_OUTPUT\n";
+    double seconds = 0;
+    std::string margins_file;
+    int i = 1;
+    for (; i + 1 < argc && std::string(argv[i]).rfind("--", 0) == 0; i += 2) {
+        const std::string option = argv[i];
+        if (option == "--seconds" && sim::ParseDouble(argv[i + 1], seconds) && seconds >= 0) continue;
+        if (option == "--margins") {
+            margins_file = argv[i + 1];
+            continue;
+        }
+        i = argc;  // refused: the usage below
+    }
+    if (argc - i != 2) {
+        std::cerr << "usage: compare-flights [--seconds T] [--margins FILE] REFERENCE_OUTPUT REAL_HOST_OUTPUT\n";
         return 2;
     }
     std::string ref, real, error;
-    if (!sim::ReadTextFile(argv[1], ref, error) || !sim::ReadTextFile(argv[2], real, error)) {
+    if (!sim::ReadTextFile(argv[i], ref, error) || !sim::ReadTextFile(argv[i + 1], real, error)) {
         std::cerr << "compare-flights: " << error << '\n';
         return 2;
     }
-    const std::string report = realhost::CompareFlights(ref, real);
+    realhost::Margins margins;
+    const std::string report = realhost::CompareFlights(ref, real, seconds, &margins);
+    if (!margins_file.empty()) {
+        std::ofstream out(margins_file, std::ios::app);
+        for (const auto& [name, m] : margins) out << name << ' ' << m.worst << ' ' << m.share << '\n';
+        if (!out) std::cerr << "compare-flights: cannot write " << margins_file << '\n';
+    }
     if (report.empty()) return 0;
     std::cout << report;
     return 1;

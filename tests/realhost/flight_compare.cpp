@@ -4,34 +4,59 @@
 #include <cmath>
 #include <vector>
 
+#include "sim/math/rotation.h"
 #include "sim/text/number_text.h"
 #include "sim/text/text_lines.h"
 
 namespace realhost {
 namespace {
 
-// How closely a number must agree. The real host adds the planets' gravity
-// and integrates with its own method, and its global origin is the solar
-// system's barycentre, not the sun: positions, velocities and what the sun's
-// direction drives (the arrays' tracking) drift apart slowly; everything the
-// vessel decides by itself (keys, mechanisms, engine groups) must not.
+// How closely a number must agree: what the vessel decides by itself (keys,
+// mechanisms, engine groups) exactly; what the host's physics gives within
+// the differences that remain between the two hosts, each named. A tolerance
+// may grow with the flight's length T: absolute + min(per_second T, growth_cap)
+// + per_second2 T^2.
 struct Tolerance {
+    const char* name;
     double absolute;
     double relative;
+    double per_second = 0;
+    double per_second2 = 0;
+    double growth_cap = 1e300;
 };
 
-constexpr Tolerance kExact{0, 0};
-constexpr Tolerance kTime{1e-9, 0};              // [s] a sum of fixed frames
-constexpr Tolerance kRate{1e-9, 1e-6};           // [rad/s]
-constexpr Tolerance kSpeed{0, 1e-6};             // [m/s] heliocentric speed
-constexpr Tolerance kPosition{1, 1e-9};          // [m]
-constexpr Tolerance kVelocity{1e-4, 1e-8};       // [m/s]
-constexpr Tolerance kAttitude{0.01, 0};          // [deg]
+// The planets' pull, which the reference host leaves out: Venus, Jupiter and
+// Earth (relative to the sun's own pull toward them) add at most 1e-6 m/s^2
+// where the flights go (beyond 0.25 AU of Venus and of Earth). It moves the
+// velocity by that times T and the position by half of it times T^2.
+constexpr double kPlanetPull = 1e-6;  // [m/s^2]
+// The simulator's sun moves on its ephemeris sampled every 1497 s and
+// interpolated along the chord between samples, while the vessels it pulls
+// move on: a position relative to it departs by up to a t (1497 s - t) / 2
+// at t into an interval, at most a (1497 s)^2 / 8, with the sun's own
+// acceleration a of up to 2.3e-7 m/s^2 (Jupiter's and Saturn's pull).
+constexpr double kSunInterval = 1497;  // [s]
+constexpr double kSunAcceleration = 2.3e-7;  // [m/s^2]
+constexpr double kSunChordRate = kSunAcceleration * kSunInterval / 2;                  // [m/s]
+constexpr double kSunChordMost = kSunAcceleration * kSunInterval * kSunInterval / 8;  // [m]
+
+constexpr Tolerance kExact{"", 0, 0};
+constexpr Tolerance kTime{"time", 1e-9, 0};  // [s] the same fixed frames, summed
+// The same torques through the same propagator: the last bits of the sums.
+constexpr Tolerance kRate{"angular velocity", 1e-15, 1e-9};  // [rad/s]
+constexpr Tolerance kMass{"mass", 0, 1e-12};                  // [kg] the same burn
+constexpr Tolerance kSpeed{"speed", 1e-6, 0, kPlanetPull};    // [m/s] relative to the sun
+constexpr Tolerance kPosition{"position", 1e-3, 0, kSunChordRate, kPlanetPull / 2, kSunChordMost};  // [m]
+constexpr Tolerance kVelocity{"velocity", 1e-6, 0, kPlanetPull};         // [m/s]
 // Tracking position, 0..1 of the arrays' turn: the simulator's sun stands up
 // to 1.35e9 m from the origin the vessel takes it at, 0.009 rad (0.0014 of a
-// turn) off the vessel's line at 1 AU.
-constexpr Tolerance kTracking{2e-3, 0};
-constexpr Tolerance kPropellant{1e-6, 0};        // tank level 0..1
+// turn) off the vessel's line at 1 AU, less farther out.
+constexpr Tolerance kTracking{"tracking", 2e-3, 0};
+constexpr Tolerance kPropellant{"tank level", 1e-9, 0};  // tank level 0..1: the same burn
+// The attitude as a rotation (AROT's angles turned into the matrix), to the
+// angles' printed digits; the angles themselves swing at the poles.
+constexpr Tolerance kAttitude{"attitude", 1e-12, 0};  // [rad]
+constexpr Tolerance kExactLevel{"thruster level", 1e-15, 0};  // to the printed digits
 
 // A rule for the numbers of a kind of line, from the word at `first_number` on
 // ("*" in `key` matches any first word; a `second` word, when given, must match too).
@@ -48,17 +73,34 @@ constexpr LineRule kRules[] = {
     {"SOLP", "", 2, kTracking},   // status, tracking position, the lock's state and position
     {"RPOS", "", 1, kPosition},
     {"RVEL", "", 1, kVelocity},
-    {"AROT", "", 1, kAttitude},
     {"VROT", "", 1, kRate},
 };
 
 // summary NAME t T mass M speed S rate R: each number with its own tolerance.
-constexpr Tolerance kSummaryFields[] = {kExact, kExact, kExact, kTime, kExact, {0, 1e-12}, kExact, kSpeed, kExact, kRate};
+constexpr Tolerance kSummaryFields[] = {kExact, kExact, kExact, kTime, kExact, kMass, kExact, kSpeed, kExact, kRate};
 
-bool Close(double a, double b, Tolerance t) {
+// What a comparison of one flight knows besides its two lines.
+struct Context {
+    double seconds;
+    Margins* margins;
+};
+
+// Within the tolerance, beyond `slack` (what the texts' digits allow); the
+// margin is recorded either way.
+bool Close(double a, double b, const Tolerance& t, double slack, const Context& ctx) {
     if (a == b) return true;
     const double scale = std::max(std::fabs(a), std::fabs(b));
-    return std::fabs(a - b) <= std::max(t.absolute, t.relative * scale);
+    const double allowed =
+        std::max(t.absolute + std::min(t.per_second * ctx.seconds, t.growth_cap) +
+                     t.per_second2 * ctx.seconds * ctx.seconds,
+                 t.relative * scale);
+    const double excess = std::max(0.0, std::fabs(a - b) - slack);
+    if (ctx.margins != nullptr) {
+        Margin& m = (*ctx.margins)[t.name];
+        m.worst = std::max(m.worst, excess);
+        m.share = std::max(m.share, excess / allowed);
+    }
+    return !(excess > allowed);
 }
 
 // Half a unit of the last digit a number's text shows: the host writes its
@@ -76,24 +118,56 @@ double PrintedResolution(std::string_view word) {
     return 0.5 * std::pow(10.0, exponent - decimals);
 }
 
-// Words equal, or numbers within tolerance ("0:1" and "0:1.000000" are the same tank level).
-bool WordsAgree(std::string_view a, std::string_view b, Tolerance t) {
+// Words equal, or numbers within tolerance ("0:1" and "0:1.000000" are the
+// same level; `listed` is the tolerance of such INDEX:LEVEL entries).
+bool WordsAgree(std::string_view a, std::string_view b, const Tolerance& t, const Context& ctx,
+                const Tolerance& listed = kPropellant, bool rounded = true) {
     if (a == b) return true;
     const std::size_t ca = a.find(':'), cb = b.find(':');
     if (ca != std::string_view::npos && cb != std::string_view::npos)
-        return a.substr(0, ca) == b.substr(0, cb) && WordsAgree(a.substr(ca + 1), b.substr(cb + 1), kPropellant);
+        return a.substr(0, ca) == b.substr(0, cb) && WordsAgree(a.substr(ca + 1), b.substr(cb + 1), listed, ctx);
     double x = 0, y = 0;
     if (!sim::ParseDouble(a, x) || !sim::ParseDouble(b, y)) return false;
     if (t.absolute == 0 && t.relative == 0) return x == y;
-    t.absolute = std::max(t.absolute, PrintedResolution(a) + PrintedResolution(b));
-    return Close(x, y, t);
+    return Close(x, y, t, rounded ? PrintedResolution(a) + PrintedResolution(b) : 0.0, ctx);
 }
 
-std::string Disagreement(const std::vector<std::string_view>& ref, const std::vector<std::string_view>& real) {
+// AROT: the two attitudes as rotations, each element within what the angles'
+// printed digits allow (an element moves at most one radian a radian of each
+// of the three angles). The simulator writes "nan" for an attitude whose
+// middle angle rounds past 90 degrees: the reference host keeps the angle,
+// and such a line agrees with one at the pole.
+std::string AttitudesDisagree(const std::vector<std::string_view>& ref, const std::vector<std::string_view>& real,
+                              const Context& ctx) {
+    if (ref.size() != 4 || real.size() != 4) return "different numbers of words";
+    VECTOR3 angles[2];
+    double slack = 0;
+    bool pole_nan = false;
+    for (int h = 0; h < 2; ++h) {
+        const auto& words = h == 0 ? ref : real;
+        double* out[3] = {&angles[h].x, &angles[h].y, &angles[h].z};
+        for (int i = 0; i < 3; ++i) {
+            if (!sim::ParseDouble(words[i + 1], *out[i])) return "word " + sim::FormatInt(i + 2) + " differs";
+            pole_nan = pole_nan || (h == 1 && std::isnan(*out[i]));
+            slack += PrintedResolution(words[i + 1]) * sim::kRadPerDeg;
+        }
+    }
+    if (pole_nan) return std::fabs(std::fabs(angles[0].y) - 90) < 0.01 ? "" : "word 3 differs";
+    const sim::Mat3 a = sim::AttitudeFromAngles(angles[0] * sim::kRadPerDeg);
+    const sim::Mat3 b = sim::AttitudeFromAngles(angles[1] * sim::kRadPerDeg);
+    bool agree = true;
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) agree = Close(a.m[i][j], b.m[i][j], kAttitude, slack, ctx) && agree;
+    return agree ? "" : "the attitudes differ";
+}
+
+std::string Disagreement(const std::vector<std::string_view>& ref, const std::vector<std::string_view>& real,
+                         const Context& ctx) {
     if (ref.empty() || real.empty() || ref[0] != real[0]) return "different lines";
     const std::string_view key = ref[0];
     // The pilot cannot learn whether the vessel took a key; the key's name must agree.
     if (key == "key") return ref.size() >= 2 && real.size() >= 2 && ref[1] == real[1] ? "" : "different keys";
+    if (key == "AROT") return AttitudesDisagree(ref, real, ctx);
     if (ref.size() != real.size()) return "different numbers of words";
     Tolerance tol = kExact;
     std::size_t from = ref.size();
@@ -102,11 +176,16 @@ std::string Disagreement(const std::vector<std::string_view>& ref, const std::ve
             tol = r.tolerance;
             from = r.first_number;
         }
+    // Both hosts print these lines' numbers in full (the shortest text that
+    // reads back the same number); the scenario state's lines are rounded.
+    const bool rounded = key != "angvel" && key != "anim" && key != "summary";
     for (std::size_t i = 1; i < ref.size(); ++i) {
         Tolerance t = i >= from ? tol : kExact;
         if (key == "summary" && i < std::size(kSummaryFields)) t = kSummaryFields[i];
         if (key == "PRPLEVEL") t = kPropellant;
-        if (!WordsAgree(ref[i], real[i], t)) return "word " + sim::FormatInt(static_cast<long long>(i) + 1) + " differs";
+        // A thruster's level is what was set, or 0 once its tank ran dry: exact.
+        if (!WordsAgree(ref[i], real[i], t, ctx, key == "THLEVEL" ? kExactLevel : kPropellant, rounded))
+            return "word " + sim::FormatInt(static_cast<long long>(i) + 1) + " differs";
     }
     return "";
 }
@@ -138,14 +217,15 @@ std::vector<std::string_view> Lines(std::string_view text) {
 
 }  // namespace
 
-std::string CompareFlights(std::string_view reference, std::string_view real_host) {
+std::string CompareFlights(std::string_view reference, std::string_view real_host, double seconds, Margins* margins) {
+    const Context ctx{seconds, margins};
     const std::vector<std::string_view> ref = Lines(reference), real = Lines(real_host);
     std::string report;
     const std::size_t n = std::max(ref.size(), real.size());
     for (std::size_t i = 0; i < n; ++i) {
         const std::string_view a = i < ref.size() ? ref[i] : "(no line)";
         const std::string_view b = i < real.size() ? real[i] : "(no line)";
-        const std::string why = Disagreement(sim::SplitWords(a), sim::SplitWords(b));
+        const std::string why = Disagreement(sim::SplitWords(a), sim::SplitWords(b), ctx);
         if (why.empty()) continue;
         report += "line " + sim::FormatInt(static_cast<long long>(i) + 1) + ": " + why + "\n  reference: " +
                   std::string(a) + "\n  real host: " + std::string(b) + "\n";

@@ -2,13 +2,25 @@
 // pilot printed flying it in the host simulator.
 #pragma once
 
+#include <map>
 #include <string>
 #include <string_view>
 
 namespace realhost {
 
+// How far apart the hosts came, per quantity: the largest difference beyond
+// what the two texts' digits allow, and that difference over its tolerance.
+struct Margin {
+    double worst = 0;   // in the quantity's unit
+    double share = 0;   // of the tolerance; above 1 is a disagreement
+};
+using Margins = std::map<std::string, Margin>;
+
 // Empty when the two outputs agree; otherwise one entry a disagreement:
-// "line N: WHY\n  reference: ...\n  real host: ...".
-std::string CompareFlights(std::string_view reference, std::string_view real_host);
+// "line N: WHY\n  reference: ...\n  real host: ...". `seconds` is the
+// flight's simulated length, which the tolerances of position and velocity
+// grow with; `margins`, when given, gathers how close each quantity came.
+std::string CompareFlights(std::string_view reference, std::string_view real_host, double seconds = 0,
+                           Margins* margins = nullptr);
 
 }  // namespace realhost

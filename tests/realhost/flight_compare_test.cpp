@@ -26,8 +26,8 @@ const Case kCases[] = {
     {"groups in another order", "group main 3: 0 1 2\ngroup retro 0:\n", "group retro 0:\ngroup main 3: 0 1 2\n", true},
     {"an empty group is none", "group main 3: 0 1 2\n", "group retro 0:\ngroup main 3: 0 1 2\ngroup hover 0:\n", true},
     {"a group's members", "group main 3: 0 1 2\n", "group main 3: 0 1 3\n", false},
-    {"speed within a millionth", "summary V t 1 mass 6001 speed 29784.48 rate 0\n",
-     "summary V t 1 mass 6001 speed 29784.481 rate 0\n", true},
+    {"speed within a micrometre a second", "summary V t 1 mass 6001 speed 29784.48 rate 0\n",
+     "summary V t 1 mass 6001 speed 29784.4800005 rate 0\n", true},
     {"speed beyond", "summary V t 1 mass 6001 speed 29784.48 rate 0\n",
      "summary V t 1 mass 6001 speed 29790 rate 0\n", false},
     {"another ship", "summary V t 1 mass 6001 speed 1 rate 0\n", "summary W t 1 mass 6001 speed 1 rate 0\n", false},
@@ -37,6 +37,15 @@ const Case kCases[] = {
     {"a position beyond them", "RPOS 149599999999.81012 0 597.3\n", "RPOS 1.5e+11 1.86e-08 596\n", false},
     {"a position in fixed notation", "RPOS 149600000000.000 0.000 596.000\n", "RPOS 149600000000.000 0.000 596.001\n", true},
     {"an attitude apart", "AROT 0.000 30.000 0.000\n", "AROT 0 -30 0\n", false},
+    {"one attitude in other angles at the pole", "AROT 20.000 90.000 10.000\n", "AROT 10 90 0\n", true},
+    {"the simulator's nan at the pole", "AROT 0.000 -90.000 45.000\n", "AROT nan nan 45.000\n", true},
+    {"a nan elsewhere", "AROT 0.000 -45.000 45.000\n", "AROT nan nan 45.000\n", false},
+    {"an attitude a rounding apart", "AROT 14.592 15.313 17.116\n", "AROT 14.591 15.313 17.116\n", true},
+    {"an attitude beyond", "AROT 14.592 15.313 17.116\n", "AROT 14.587 15.313 17.116\n", false},
+    {"a rate to a billionth", "angvel 0.1 -0.2 0.3\n", "angvel 0.10000000001 -0.2 0.3\n", true},
+    {"a rate beyond", "angvel 0.1 -0.2 0.3\n", "angvel 0.1000000002 -0.2 0.3\n", false},
+    {"a thruster's level", "THLEVEL 0:1.000000 1:0.500000\n", "THLEVEL 0:1 1:0.5\n", true},
+    {"a thruster cut off", "THLEVEL 0:1.000000 1:0.500000\n", "THLEVEL 0:1 1:0.4\n", false},
 };
 
 TEST(CompareFlights, HoldsWhatTheVesselDecidesExactlyAndThePhysicsWithinTolerance) {
@@ -54,3 +63,17 @@ TEST(CompareFlights, ReportsBothLinesOfADisagreement) {
 }
 
 }  // namespace
+
+// Position and velocity may drift apart by the planets' pull over the flight,
+// and no further.
+TEST(CompareFlights, PositionsAndVelocitiesMayDriftByThePlanetsPullOverTheFlight) {
+    const char* ref = "RPOS 1000.000 0.000 0.000\nRVEL 1.0000 0 0\n";
+    const char* real = "RPOS 1004.000 0.000 0.000\nRVEL 1.0020 0 0\n";
+    EXPECT_NE(realhost::CompareFlights(ref, real, 100), "");    // 2 cm, 0.1 mm/s
+    EXPECT_EQ(realhost::CompareFlights(ref, real, 3000), "");   // 4.6 m, 3 mm/s
+    realhost::Margins margins;
+    realhost::CompareFlights(ref, real, 4000, &margins);
+    EXPECT_NEAR(margins["position"].worst, 4 - 0.001, 1e-6);  // beyond the printed digits
+    const double sun = 2.3e-7 * 1497 * 1497 / 8;             // the sun's sampled path, at most
+    EXPECT_NEAR(margins["position"].share, (4 - 0.001) / (1e-3 + sun + 0.5e-6 * 4000 * 4000), 1e-9);
+}

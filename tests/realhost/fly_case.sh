@@ -76,9 +76,14 @@ if [[ ! -f $run/pilot.out ]]; then
   fail "the host simulator ended without the pilot's output"
 fi
 if grep -q '^error: ' "$run/pilot.out"; then fail "$(cat "$run/pilot.out")"; fi
-"$COMPARE_FLIGHTS" "$work/reference.out" "$run/pilot.out" || fail "the hosts disagree"
+# The flight's length, which the tolerances of position and velocity grow with
+# (the reference flies one frame more).
+seconds=$(awk -v n="$frames" -v dt="$step" 'BEGIN { printf "%.6f", (n + 1) * dt }')
+compare=("$COMPARE_FLIGHTS" --seconds "$seconds")
+if [[ -n ${VANTREL_MARGINS:-} ]]; then compare+=(--margins "$VANTREL_MARGINS"); fi
+"${compare[@]}" "$work/reference.out" "$run/pilot.out" || fail "the hosts disagree"
 # And the ships as each host saved them when the run ended.
 ships() { sed -n '/^BEGIN_SHIPS/,/^END_SHIPS/p' "$1"; }
 ships "$work/reference.scn" >"$work/reference-ships.txt"
 ships "$run/Scenarios/(Current state).scn" >"$work/real-ships.txt"
-"$COMPARE_FLIGHTS" "$work/reference-ships.txt" "$work/real-ships.txt" || fail "the hosts' saved ships disagree"
+"${compare[@]}" "$work/reference-ships.txt" "$work/real-ships.txt" || fail "the hosts' saved ships disagree"
