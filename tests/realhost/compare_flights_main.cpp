@@ -2,7 +2,7 @@
 // when the two outputs of one script agree, 1 with every disagreement printed,
 // 2 when a file cannot be read. T is the flight's simulated length [s]; with
 // --margins, each quantity's closest approach to its tolerance is appended to
-// FILE, a line each: QUANTITY WORST SHARE.
+// FILE, a line each: SHARE WORST QUANTITY.
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -38,7 +38,7 @@ int main(int argc, char** argv) {
     const std::string report = realhost::CompareFlights(ref, real, seconds, &margins);
     if (!margins_file.empty()) {
         std::ofstream out(margins_file, std::ios::app);
-        for (const auto& [name, m] : margins) out << name << ' ' << m.worst << ' ' << m.share << '\n';
+        for (const auto& [name, m] : margins) out << m.share << ' ' << m.worst << ' ' << name << '\n';
         if (!out) std::cerr << "compare-flights: cannot write " << margins_file << '\n';
     }
     if (report.empty()) return 0;

@@ -135,8 +135,10 @@ bool WordsAgree(std::string_view a, std::string_view b, const Tolerance& t, cons
 // AROT: the two attitudes as rotations, each element within what the angles'
 // printed digits allow (an element moves at most one radian a radian of each
 // of the three angles). The simulator writes "nan" for an attitude whose
-// middle angle rounds past 90 degrees: the reference host keeps the angle,
-// and such a line agrees with one at the pole.
+// middle angle rounds past 90 degrees, and outer angles that are not the
+// attitude's for one that stands at 90 (it reads them from two elements that
+// rounding left near 0): the reference host keeps the angles read, and a line
+// at the pole agrees with such a line at the same pole.
 std::string AttitudesDisagree(const std::vector<std::string_view>& ref, const std::vector<std::string_view>& real,
                               const Context& ctx) {
     if (ref.size() != 4 || real.size() != 4) return "different numbers of words";
@@ -153,6 +155,7 @@ std::string AttitudesDisagree(const std::vector<std::string_view>& ref, const st
         }
     }
     if (pole_nan) return std::fabs(std::fabs(angles[0].y) - 90) < 0.01 ? "" : "word 3 differs";
+    if (std::fabs(std::fabs(angles[0].y) - 90) < 0.001 && angles[0].y == angles[1].y) return "";
     const sim::Mat3 a = sim::AttitudeFromAngles(angles[0] * sim::kRadPerDeg);
     const sim::Mat3 b = sim::AttitudeFromAngles(angles[1] * sim::kRadPerDeg);
     bool agree = true;
