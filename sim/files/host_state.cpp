@@ -9,6 +9,7 @@
 #include "sim/math/rotation.h"
 #include "sim/text/number_text.h"
 #include "sim/text/text_lines.h"
+#include "sim/world/world.h"
 
 namespace sim {
 namespace {
@@ -141,16 +142,24 @@ void ParseHostStateLine(Vessel& v, const char* line, void* status) {
     VECTOR3 vec{};
     if (key == "RPOS" || key == "RVEL" || key == "AROT" || key == "VROT") {
         if (!ReadVector(words, vec)) return Report(status, std::string(key) + " needs three finite numbers");
+        // Relative to the sun, the one body this host moves (STATUS names no other).
         if (key == "RPOS") {
-            v.set_pos(vec);
+            v.set_pos(vec + World::get().sun_now().pos);
         } else if (key == "RVEL") {
-            v.set_vel(vec);
+            v.set_vel(vec + World::get().sun_now().vel);
         } else if (key == "AROT") {
             v.set_attitude(AttitudeFromAngles(vec * kRadPerDeg));
         } else {
             v.angvel() = vec * kRadPerDeg;
         }
     } else if (key == "STATUS") {
+        // "Orbiting BODY" or "Landed BODY": this host has the sun and no surfaces.
+        const std::string body = words.size() >= 3 ? std::string(words[2]) : "";
+        if ((words.size() >= 2 && words[1] == "Landed") || (words.size() >= 3 && body != "Sun"))
+            return Report(status, "STATUS \"" + std::string(Trim(text.substr(text.find("STATUS") + 6))) +
+                                      "\": the reference host moves the sun alone, not " +
+                                      (body.empty() ? "a landed vessel" : body) +
+                                      ": the vessel would be flown relative to the wrong body");
         v.status = std::string(Trim(text.substr(text.find("STATUS") + 6)));
     } else if (key == "PRPLEVEL") {
         ReadLevels(v, words, status);
@@ -165,8 +174,9 @@ void ParseHostStateLine(Vessel& v, const char* line, void* status) {
 
 void WriteHostState(const Vessel& v, FILEHANDLE scn) {
     WriteScenarioLine(scn, "STATUS", v.status.c_str());
-    WriteScenarioLine(scn, "RPOS", Fixed(v.pos(), 3).c_str());
-    WriteScenarioLine(scn, "RVEL", Fixed(v.vel(), 4).c_str());
+    const BodyState sun = World::get().sun_now();
+    WriteScenarioLine(scn, "RPOS", Fixed(v.pos() - sun.pos, 3).c_str());
+    WriteScenarioLine(scn, "RVEL", Fixed(v.vel() - sun.vel, 4).c_str());
     WriteScenarioLine(scn, "AROT", Fixed(AnglesFromAttitude(v.R()) * (1 / kRadPerDeg), 3).c_str());
     // The simulator writes THLEVEL with the decimals of the last line before
     // it: PRPLEVEL's 6, else VROT's 4, else AROT's 3.

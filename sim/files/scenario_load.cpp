@@ -34,6 +34,10 @@ bool LoadShip(World& world, const ScenarioText& scenario, const ScenarioShip& sh
         return false;
     }
     v->clbk()->clbkSetClassCaps(const_cast<ClassConfig*>(world.classes().config(ship.class_name)));
+    // A block without RPOS or RVEL places the vessel at the sun, as the simulator does.
+    const BodyState sun = world.sun_now();
+    v->set_pos(sun.pos);
+    v->set_vel(sun.vel);
     // A scenario lists the tanks that hold propellant; the others are empty.
     for (const auto& tank : v->tanks) v->set_propellant(*tank, 0.0);
     ScenarioBlock block;

@@ -80,9 +80,10 @@ void PrintPose(const Vessel& v, UINT group, std::ostream& out) {
         out << G(pose.R.m[i][0]) << ' ' << G(pose.R.m[i][1]) << ' ' << G(pose.R.m[i][2]) << ' ' << G(t[i]) << '\n';
 }
 
-void PrintSummary(const World& w, const Vessel& v, std::ostream& out) {
+// The speed is relative to the sun.
+void PrintSummary(World& w, const Vessel& v, std::ostream& out) {
     out << "summary " << v.name << " t " << G(w.clock().simt) << " mass " << G(v.mass()) << " speed "
-        << G(length(v.vel())) << " rate " << G(length(v.angvel())) << '\n';
+        << G(length(v.vel() - w.sun_now().vel)) << " rate " << G(length(v.angvel())) << '\n';
 }
 
 }  // namespace

@@ -12,9 +12,15 @@ namespace sim {
 constexpr double kGravitation = 6.67259e-11;
 constexpr double kSunMass = 1.9889194444e30;
 
-// The gravitational acceleration [m/s^2] at a global position. frame_fraction
-// (0 at the frame's start, 1 at its end) says when within the frame, for
-// bodies that move; the sun stands at the global origin.
-OAPIFUNC VECTOR3 Gravity(const VECTOR3& pos, double frame_fraction);
+// Where the bodies are over one frame: the sun's global position at its
+// start and at its end [m]; within the frame it moves along the line between.
+struct BodiesInFrame {
+    VECTOR3 sun0{0, 0, 0};
+    VECTOR3 sun1{0, 0, 0};
+};
+
+// The gravitational acceleration [m/s^2] at a global position, frame_fraction
+// (0 at the frame's start, 1 at its end) of the way through the frame.
+OAPIFUNC VECTOR3 Gravity(const VECTOR3& pos, const BodiesInFrame& bodies, double frame_fraction);
 
 }  // namespace sim

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "sim/world/world.h"
+
 namespace sim {
 
 Wrench FireThrusters(Vessel& v, double dt) {
@@ -32,7 +34,7 @@ Wrench FireThrusters(Vessel& v, double dt) {
     return out;
 }
 
-FrameEnd MoveOneFrame(StepState& s, double dt) {
+FrameEnd MoveOneFrame(StepState& s, const BodiesInFrame& bodies, double dt) {
     if (dt == 0.0) return {s.pos, s.vel, s.q, s.angvel};
     const double mass = s.mass;  // the frame's, at its start
     HeldForces held;
@@ -44,11 +46,14 @@ FrameEnd MoveOneFrame(StepState& s, double dt) {
             held.moment = w.torque * (1.0 / mass);
         }
     }
-    const FrameEnd end = Propagate(s, held, dt);
+    const FrameEnd end = Propagate(s, held, bodies, dt);
     if (fired) s.record->update_mass();
     return end;
 }
 
-void Integrate(StepState& s, double dt) { CommitFrame(s, MoveOneFrame(s, dt)); }
+void Integrate(StepState& s, double dt) {
+    const VECTOR3 sun = World::get().sun_now().pos;
+    CommitFrame(s, MoveOneFrame(s, {sun, sun}, dt));
+}
 
 }  // namespace sim

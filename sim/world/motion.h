@@ -26,9 +26,10 @@ OAPIFUNC Wrench FireThrusters(Vessel& v, double dt);
 
 // The thrust and the motion of one frame: the frame's end, and the row's
 // mass already refreshed after the burn. A frame of length 0 moves nothing.
-OAPIFUNC FrameEnd MoveOneFrame(StepState& s, double dt);
+OAPIFUNC FrameEnd MoveOneFrame(StepState& s, const BodiesInFrame& bodies, double dt);
 
-// One whole frame with nothing between the motion and its end (no post-step).
+// One whole frame with nothing between the motion and its end (no post-step),
+// the bodies where they are now.
 OAPIFUNC void Integrate(StepState& s, double dt);
 
 }  // namespace sim

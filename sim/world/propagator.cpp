@@ -80,11 +80,12 @@ struct Stage {
 
 class Frame {
 public:
-    Frame(StepState& s, const HeldForces& held, int substeps) : s_(s), held_(held), substeps_(substeps) {}
+    Frame(StepState& s, const HeldForces& held, const BodiesInFrame& bodies, int substeps)
+        : s_(s), held_(held), bodies_(bodies), substeps_(substeps) {}
 
     // The derivatives at a stage's state, `fraction` of the way through the frame.
     void Derive(Stage& st, double fraction) const {
-        st.acc = Gravity(st.pos, fraction);
+        st.acc = Gravity(st.pos, bodies_, fraction);
         if (thrusting()) st.acc = st.acc + MatrixOf(st.q) * held_.force;
         st.arot = AngularAcceleration(held_.moment, st.w, s_.pmi);
     }
@@ -174,6 +175,7 @@ private:
 
     StepState& s_;
     const HeldForces& held_;
+    const BodiesInFrame& bodies_;
     int substeps_;
 };
 
@@ -197,7 +199,7 @@ VECTOR3 AngularAcceleration(const VECTOR3& moment, const VECTOR3& w, const VECTO
             axis(moment.z, (pmi.x - pmi.y) * w.x * w.y, pmi.z)};
 }
 
-FrameEnd Propagate(StepState& s, const HeldForces& held, double dt) {
+FrameEnd Propagate(StepState& s, const HeldForces& held, const BodiesInFrame& bodies, double dt) {
     // The sums are folded now and then, as the simulator does, so that a
     // frame's small increments are not lost against a large position.
     if (++s.updates_since_fold >= kFoldEvery) {
@@ -208,7 +210,7 @@ FrameEnd Propagate(StepState& s, const HeldForces& held, double dt) {
     }
     const PropagationMode mode = ChoosePropagation(dt, length(s.angvel));
     FrameEnd now{s.pos, s.vel, s.q, s.angvel};
-    Frame frame(s, held, mode.substeps);
+    Frame frame(s, held, bodies, mode.substeps);
     const double h = dt / mode.substeps;
     for (int i = 0; i < mode.substeps; ++i) {
         switch (mode.level) {

@@ -8,6 +8,7 @@
 
 #include "host/api_export.h"
 #include "sim/math/quaternion.h"
+#include "sim/world/gravity.h"
 #include "sim/world/step_state.h"
 
 namespace sim {
@@ -42,7 +43,7 @@ OAPIFUNC VECTOR3 AngularAcceleration(const VECTOR3& moment, const VECTOR3& w, co
 // Integrates one frame of dt seconds from the row's state. The row keeps the
 // frame-start state that the host shows until the frame ends; it takes the
 // stored derivatives and the position and velocity sums at once.
-OAPIFUNC FrameEnd Propagate(StepState& s, const HeldForces& held, double dt);
+OAPIFUNC FrameEnd Propagate(StepState& s, const HeldForces& held, const BodiesInFrame& bodies, double dt);
 
 // Makes the frame's end the row's state.
 OAPIFUNC void CommitFrame(StepState& s, const FrameEnd& end);

@@ -4,19 +4,29 @@
 #include <cmath>
 
 #include "sim/world/gravity.h"
+#include "sim/world/world.h"
 
 namespace sim {
+namespace {
+
+// Gravity alone at the position, where the bodies are now.
+VECTOR3 GravityNow(const VECTOR3& pos) {
+    const VECTOR3 sun = World::get().sun_now().pos;
+    return Gravity(pos, {sun, sun}, 0.0);
+}
+
+}  // namespace
 
 void Vessel::set_pos(const VECTOR3& pos) {
     state->pos = state->pos_base = pos;
     state->pos_add = {0, 0, 0};
-    state->acc = Gravity(pos, 0.0);
+    state->acc = GravityNow(pos);
 }
 
 void Vessel::set_vel(const VECTOR3& vel) {
     state->vel = state->vel_base = vel;
     state->vel_add = {0, 0, 0};
-    state->acc = Gravity(state->pos, 0.0);
+    state->acc = GravityNow(state->pos);
 }
 
 void Vessel::set_attitude(const Mat3& R) {

@@ -11,6 +11,7 @@
 #include "sim/world/fleet.h"
 #include "sim/world/keyboard.h"
 #include "sim/world/mesh_store.h"
+#include "sim/solar/sun.h"
 #include "sim/world/propagator.h"
 #include "sim/world/test_hooks.h"
 #include "sim/world/warnings.h"
@@ -51,6 +52,10 @@ public:
     Environment& environment() { return environment_; }
     const Environment& environment() const { return environment_; }
     Warnings& warnings() { return warnings_; }
+
+    // The sun's state [m, m/s] at the simulated time now (the start of the
+    // frame under way): the bodies' positions the host's lines are relative to.
+    BodyState sun_now();
     TestHooks& hooks() { return hooks_; }
 
     // One simulation step of dt seconds: the focus vessel's direct keys, every
@@ -73,6 +78,11 @@ private:
     ClassModules classes_;
     MeshStore meshes_;
     Keyboard keyboard_;
+    // The sun: its ephemeris from the clock's date, and its state at the start
+    // of the frame (the end of the last one).
+    Sun sun_;
+    double sun_mjd0_ = 0;
+    bool sun_started_ = false;
     std::vector<FrameEnd> frame_ends_;  // a step's scratch: each vessel's state at the frame's end
     Fleet fleet_;  // last: its vessels go first, while the modules and meshes are there
 };

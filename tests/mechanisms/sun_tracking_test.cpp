@@ -9,6 +9,8 @@
 #include "mechanisms/sun_tracking.h"
 #include "module/angles.h"
 #include "module/codes.h"
+#include "sim/math/math.h"
+#include "sim/text/number_text.h"
 #include "support/vessel_fixture.h"
 
 namespace {
@@ -250,11 +252,18 @@ TEST_F(SunTracking, ModeOutsideTheCodeSetDoesNothing) {
 // the other way round (R in place of its transpose), turns applied in another
 // order or the x and z components swapped each miss some of these targets.
 TEST_F(InProcessVesselTest, TurnedVesselsTurnTheirArraysToTheSunInTheirOwnFrame) {
-    constexpr const char* kSunAlongX = "RPOS -149600000000 0 0";
-    constexpr const char* kSunAlongY = "RPOS 0 -149600000000 0";
-    constexpr const char* kSunAlongZ = "RPOS 0 0 -149600000000";
+    // The vessel takes the global origin for the sun: these RPOS lines, relative
+    // to the sun, place it 1 AU from the origin along each axis.
+    const auto along = [](VECTOR3 global) {
+        const VECTOR3 rpos = global - sim::World::get().sun_now().pos;
+        return "RPOS " + sim::FormatShortest(rpos.x) + " " + sim::FormatShortest(rpos.y) + " " +
+               sim::FormatShortest(rpos.z);
+    };
+    const std::string kSunAlongX = along({-1.496e11, 0, 0});
+    const std::string kSunAlongY = along({0, -1.496e11, 0});
+    const std::string kSunAlongZ = along({0, 0, -1.496e11});
     const struct {
-        const char* rpos;
+        std::string rpos;
         const char* arot;
         double target;  // [rev]
     } cases[] = {

@@ -48,10 +48,11 @@ constexpr Tolerance kMass{"mass", 0, 1e-12};                  // [kg] the same b
 constexpr Tolerance kSpeed{"speed", 1e-6, 0, kPlanetPull};    // [m/s] relative to the sun
 constexpr Tolerance kPosition{"position", 1e-3, 0, kSunChordRate, kPlanetPull / 2, kSunChordMost};  // [m]
 constexpr Tolerance kVelocity{"velocity", 1e-6, 0, kPlanetPull};         // [m/s]
-// Tracking position, 0..1 of the arrays' turn: the simulator's sun stands up
-// to 1.35e9 m from the origin the vessel takes it at, 0.009 rad (0.0014 of a
-// turn) off the vessel's line at 1 AU, less farther out.
-constexpr Tolerance kTracking{"tracking", 2e-3, 0};
+// Tracking position, 0..1 of the arrays' turn: both hosts put the global
+// origin at the solar system's barycentre, which the vessel takes for the
+// sun, and the vessel's position there agrees to metres in 1.5e11 m: what
+// remains is rounding, far inside this.
+constexpr Tolerance kTracking{"tracking", 1e-5, 0};
 constexpr Tolerance kPropellant{"tank level", 1e-9, 0};  // tank level 0..1: the same burn
 // The attitude as a rotation (AROT's angles turned into the matrix), to the
 // angles' printed digits; the angles themselves swing at the poles.

@@ -27,7 +27,7 @@ TEST_F(Frame, Global2LocalSeesTheGlobalFrameTurnedByTheAngles) {
     for (const auto& c : cases) {
         sim::Vessel* v = Loaded({"RPOS 10 20 30", c.arot}, "P" + std::to_string(&c - cases));
         VECTOR3 local;
-        Of(v).Global2Local({11, 22, 33}, local);
+        Of(v).Global2Local(v->pos() + VECTOR3{1, 2, 3}, local);
         EXPECT_NEAR(local.x, c.local.x, 1e-14) << c.arot;
         EXPECT_NEAR(local.y, c.local.y, 1e-14) << c.arot;
         EXPECT_NEAR(local.z, c.local.z, 1e-14) << c.arot;

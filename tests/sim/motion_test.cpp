@@ -188,17 +188,21 @@ TEST_F(Motion, AThrustersLevelIsTheLastSetThroughAnyOfItsGroups) {
     EXPECT_NEAR(2760 - e->tanks[0]->mass, 4 * kMainThrust / kIsp, 1e-12);
 }
 
+// The sun stands where its series puts it (1.3e9 m from the origin at the
+// default date); Move holds it there, as the clock does not run.
 TEST_F(Motion, TheSunPullsWithGmOverRSquared) {
+    const VECTOR3 sun = sim::World::get().sun_now().pos;
+    EXPECT_GT(length(sun), 1e9);
     sim::Vessel* v = Create();
-    v->set_pos({1.496e11, 0, 0});
+    v->set_pos(sun + VECTOR3{1.496e11, 0, 0});
     Move(v, 1.0);
     EXPECT_NEAR(v->vel().x, -(sim::kGravitation * sim::kSunMass) / (1.496e11 * 1.496e11), 1e-15);
     // A circular orbit keeps its radius and speed over a day of 10 s steps.
     const double r = 1.496e11, speed = std::sqrt((sim::kGravitation * sim::kSunMass) / r);
-    v->set_pos({r, 0, 0});
+    v->set_pos(sun + VECTOR3{r, 0, 0});
     v->set_vel({0, 0, speed});
     Move(v, 10.0, 8640);
-    EXPECT_NEAR(length(v->pos()) / r, 1.0, 1e-9);
+    EXPECT_NEAR(length(v->pos() - sun) / r, 1.0, 1e-9);
     EXPECT_NEAR(length(v->vel()) / speed, 1.0, 1e-9);
 }
 

@@ -94,6 +94,9 @@ TEST_F(Scenario, BadHostLinesAndUnknownClassesNameFileAndLine) {
         {head + "  AROT 0 nan 0\nEND\nEND_SHIPS\n", "test.scn:4:", "AROT"},
         {head + "  PRPLEVEL 0:1.5\nEND\nEND_SHIPS\n", "test.scn:4:", "PRPLEVEL"},
         {head + "  PRPLEVEL 1:0.5\nEND\nEND_SHIPS\n", "test.scn:4:", "tank 1"},
+        {head + "  STATUS Orbiting Earth\nEND\nEND_SHIPS\n", "test.scn:4:", "not Earth"},
+        {head + "  STATUS Landed Moon\nEND\nEND_SHIPS\n", "test.scn:4:", "not Moon"},
+        {head + "  STATUS Landed\nEND\nEND_SHIPS\n", "test.scn:4:", "not a landed vessel"},
         {head + "  THLEVEL 0\nEND\nEND_SHIPS\n", "test.scn:4:", "THLEVEL"},
         {head + "  THLEVEL :1\nEND\nEND_SHIPS\n", "test.scn:4:", "THLEVEL"},
         {head + "  THLEVEL 0:inf\nEND\nEND_SHIPS\n", "test.scn:4:", "THLEVEL"},
@@ -140,6 +143,19 @@ TEST_F(Scenario, AStateThatIsNotFiniteIsNeverSaved) {
     EXPECT_EQ(simtest::ReadFile(path), "as it was\n");
 }
 
+// A zero of a position or velocity relative to the sun, which a load moves by
+// the sun's place and a save back, keeps no sign (nor does the simulator's):
+// the text with "-0.000" of RPOS and RVEL written "0.000".
+std::string WithoutZeroSigns(std::string text) {
+    for (const std::string zero : {" -0.000 ", " -0.0000 ", " -0.000\n", " -0.0000\n"}) {
+        for (std::size_t at = text.find(zero); at != std::string::npos; at = text.find(zero, at + 1)) {
+            const std::size_t line = text.rfind('\n', at) + 1;
+            if (text.compare(line, 7, "  RPOS ") == 0 || text.compare(line, 7, "  RVEL ") == 0) text.erase(at + 1, 1);
+        }
+    }
+    return text;
+}
+
 TEST_F(Scenario, ASavedFlightLoadsBackToTheSameStateAndText) {
     ASSERT_TRUE(sim::LoadScenarioFile(world(), std::string(VANTREL_ROOT_DIR) + "/Scenarios/Vantrel/Fleet.scn", error_))
         << error_;
@@ -156,7 +172,7 @@ TEST_F(Scenario, ASavedFlightLoadsBackToTheSameStateAndText) {
 
     world().reset();
     ASSERT_TRUE(Load(first, "saved.scn")) << error_;
-    EXPECT_EQ(sim::ScenarioFileText(world()), first);
+    EXPECT_EQ(sim::ScenarioFileText(world()), WithoutZeroSigns(first));
     sim::Vessel* again = world().fleet().focus().vessel();
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(again->name, "Vantrel-B");
@@ -239,7 +255,7 @@ TEST_F(Scenario, HostLinesSaveAsTheSimulatorWritesThem) {
         if (c.out[4].rfind("  PRPLEVEL 0:0.000000", 0) == 0) continue;  // that trace reads back empty
         world().reset();
         ASSERT_TRUE(Load(saved, "saved.scn")) << error_;
-        EXPECT_EQ(sim::ScenarioFileText(world()), saved);
+        EXPECT_EQ(sim::ScenarioFileText(world()), WithoutZeroSigns(saved));
     }
     // A vessel without a transponder has no XPDR line, as the simulator's ShuttlePB.
     world().fleet().find("P")->caps.transponder = false;
@@ -320,7 +336,7 @@ TEST_F(Scenario, AFileTheSimulatorSavedSavesAsItWas) {
         after_skipped = skipping;
         if (line == "END_URLDESC" || line == "END_CAMERA") skipping = false;
     }
-    EXPECT_EQ(sim::ScenarioFileText(world()), expected);
+    EXPECT_EQ(sim::ScenarioFileText(world()), WithoutZeroSigns(expected));
 }
 
 }  // namespace

@@ -124,7 +124,8 @@ TEST_F(Flight, AStateThatIsNotFiniteStopsTheFlightAndNothingIsSaved) {
     } cases[] = {
         {"  RPOS 1.496e11 0 0\n  VROT 1e300 1e300 0\n", "step 1\n",
          "flight.txt:1: vessel \"Probe\": attitude not finite at simulated time 1 s"},
-        {"  RPOS 1e-110 0 0\n", "echo go\nstep 0.5 3\n",
+        // RK4 sums six velocities: at 1.7e308 m/s the sum overflows, as the simulator's does.
+        {"  RVEL 1.7e308 0 0\n", "echo go\nstep 0.5 3\n",
          "flight.txt:2: vessel \"Probe\": position not finite at simulated time 0.5 s"},
         {"  RPOS 1.496e11 0 0\n  RVEL 0 0 29784.48\n", "step 1e308 2\n",
          "flight.txt:1: vessel \"Probe\": position not finite at simulated time 1e+308 s"},
