@@ -162,9 +162,9 @@ GeneratedFlight GenerateFlight(std::uint64_t seed) {
     std::vector<std::pair<std::string, double>> firing;  // attitude groups set to a level above 0
     int wheel_keys = 0;
     bool holding = false;
-    // The angular acceleration [deg/s^2] that what fires and turns may give.
+    // The angular acceleration [deg/s^2] that what fires may give, without end.
     const auto push = [&] {
-        double sum = rate_bound < kWheelRate ? kWheelAcceleration * wheel_keys : 0.0;
+        double sum = 0;
         for (const auto& g : firing) sum += kGroupAcceleration * g.second;
         return sum;
     };
@@ -219,16 +219,23 @@ GeneratedFlight GenerateFlight(std::uint64_t seed) {
         }
         long long n = std::min(left, 1 + static_cast<long long>(r.uniform(0, 1) * r.uniform(0, 1) * frames));
         // The frames the rate bound allows with what fires and turns now.
-        const double turning = push();
-        if (turning > 0) {
+        // The wheels turn an axis by 2 deg/s^2 up to 10 deg/s: however long
+        // they are held, each axis they turn adds at most (10 deg/s)^2 to the
+        // square of the rate; for a few frames, 2 deg/s^2 each.
+        const double thrust = push(), wheels = kWheelAcceleration * wheel_keys;
+        const double wheel_cap = std::sqrt(rate_bound * rate_bound + kWheelRate * kWheelRate * wheel_keys);
+        if (thrust > 0 || (wheels > 0 && wheel_cap > rate_limit)) {
+            const double turning = thrust + wheels;
             const long long allowed = static_cast<long long>((rate_limit - rate_bound) / (turning * dt));
             n = std::max(1LL, std::min(n, allowed));
             rate_bound += turning * static_cast<double>(n) * dt;
+        } else if (wheels > 0) {
+            rate_bound = std::min(wheel_cap, rate_bound + wheels * static_cast<double>(n) * dt);
         }
         s += "step " + Format("%g", dt) + " " + std::to_string(n) + "\n";
         left -= n;
         // What fires stops, once the rate has no room left for another frame of it.
-        if (turning > 0 && rate_bound + turning * dt > rate_limit) {
+        if ((thrust > 0 || wheels > 0) && rate_bound + (thrust + wheels) * dt > rate_limit) {
             for (const auto& g : firing) s += "thrust " + g.first + " 0\n";
             firing.clear();
             if (holding) s += "release all\n";
