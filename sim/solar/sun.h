@@ -15,7 +15,7 @@
 
 namespace sim {
 
-struct Sun {
+struct OAPIFUNC Sun {
     static constexpr double kErrorLimit = 1e-6;  // [AU], the simulator's Sun.cfg
 
     // The series, read once per process from the copy built into the host.
