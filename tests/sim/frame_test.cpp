@@ -36,8 +36,8 @@ TEST_F(Frame, Global2LocalSeesTheGlobalFrameTurnedByTheAngles) {
 
 // Tracking arrays at 1 AU on the global x axis, each vessel turned its own
 // way, after 1000 steps of 0.02 s. Expected: where they settled in the
-// simulator. There the sun stands 1.35e9 m from the origin the vessel takes
-// for it (see the README), which moves the arrays by up to 0.0001 revolution.
+// simulator, whose save shows four decimals: both hosts put the global origin,
+// which the vessel takes for the sun, at the barycentre, the sun 1.35e9 m from it.
 TEST_F(Frame, TurnedArraysSettleWhereTheSimulatorsDo) {
     const struct {
         const char* arot;
@@ -53,7 +53,7 @@ TEST_F(Frame, TurnedArraysSettleWhereTheSimulatorsDo) {
                                  "P" + std::to_string(&c - cases)));
     for (int i = 0; i < 1000; ++i) world().step(0.02);
     for (std::size_t i = 0; i < vessels.size(); ++i)
-        EXPECT_NEAR(Of(vessels[i]).track_pos, cases[i].track_pos, 2e-4) << cases[i].arot;
+        EXPECT_NEAR(Of(vessels[i]).track_pos, cases[i].track_pos, 0.5e-4 + 1e-6) << cases[i].arot;
 }
 
 }  // namespace
