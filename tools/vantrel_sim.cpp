@@ -7,6 +7,7 @@
 // a state stopped being finite, the output could not be written or memory
 // ran out; 2 a bad command line or script (nothing is saved then).
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -171,6 +172,10 @@ int main(int argc, char** argv) {
     _setmode(_fileno(stdout), _O_BINARY);
     _setmode(_fileno(stderr), _O_BINARY);
     _setmode(_fileno(stdin), _O_BINARY);
+#else
+    // A write past the file-size limit (ulimit -f) fails, as on a full disk,
+    // and the save says so, instead of the signal ending the program.
+    std::signal(SIGXFSZ, SIG_IGN);
 #endif
     Options options;
     const int status = ReadOptions(argc, argv, options);

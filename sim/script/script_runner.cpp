@@ -128,6 +128,13 @@ bool RunScript(World& world, const Script& script, std::ostream& out, std::strin
     CameraView view;
     for (const ScriptCommand& c : script.commands) {
         Vessel* v = world.fleet().focus().vessel();
+        // Nothing is written once the output is lost: what is still buffered
+        // goes out, and is checked, before a save or a picture.
+        if (c.op == ScriptOp::Save || c.op == ScriptOp::Picture) out.flush();
+        if (!out) {
+            error = Where(script.file, c.line, "cannot write the output: the flight is stopped");
+            return false;
+        }
         switch (c.op) {
             case ScriptOp::Step:
             case ScriptOp::Run:

@@ -115,9 +115,34 @@ TEST_F(OddInputs, OutputThatCannotBeWrittenIsAFailure) {
         EXPECT_NE(r.err.find("vantrel-sim: cannot write the output to standard output"), std::string::npos) << r.err;
         EXPECT_FALSE(fs::exists(saved)) << "nothing saved after a flight whose output was lost";
     }
+    // A script's own save, its output still buffered when it comes: flushed
+    // and found lost first, so nothing is written.
+    const std::string by_script = dir_.file("by-script.scn");
+    const simtest::Run r = RunSim(Q(scn) + " --script -" + Root(), "state\nsave " + by_script + "\n", "/dev/full");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("vantrel-sim: cannot write the output to standard output"), std::string::npos) << r.err;
+    EXPECT_FALSE(fs::exists(by_script)) << "nothing saved once the output was lost";
     const simtest::Run help = RunSim("--help", "", "/dev/full");
     EXPECT_EQ(help.status, 1);
     EXPECT_NE(help.err.find("No space left on device"), std::string::npos) << help.err;
+}
+
+// Under a file-size limit a save fails as on a full disk: a message naming
+// the file, the temporary file removed, the target untouched.
+TEST_F(OddInputs, AFileSizeLimitFailsASaveAsAFullDiskDoes) {
+    const std::string scn = std::string(VANTREL_ROOT_DIR) + "/Scenarios/Vantrel/Fleet.scn";  // a 3 KB save
+    const std::string saved = dir_.write("limited.scn", "as it was\n");
+    for (const std::string& how : {std::string(" --save ") + Q(saved), std::string()}) {
+        const std::string script = how.empty() ? "save " + saved + "\n" : "";
+        const simtest::Run r = RunSim(Q(scn) + " --script -" + Root() + how, script, "", "ulimit -f 2; ");
+        EXPECT_EQ(r.status, 1) << r.err;
+        EXPECT_NE(r.err.find("limited.scn."), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find("File too large"), std::string::npos) << r.err;
+        EXPECT_EQ(simtest::ReadFile(saved), "as it was\n");
+        std::size_t files = 0;
+        for (const auto& entry : fs::directory_iterator(dir_.path())) files += entry.exists();
+        EXPECT_EQ(files, 1u) << "no temporary file left";
+    }
 }
 
 // The sanitizers' allocator ends the program on exhaustion instead of throwing.
