@@ -93,7 +93,7 @@ std::string UniqueTag() {
 }
 
 #if defined(_WIN32)
-int OpenNew(const std::string& path) {
+int OpenNew(const std::string& path, unsigned /*mode*/) {
     return _open(path.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY | _O_NOINHERIT, _S_IREAD | _S_IWRITE);
 }
 long WriteSome(int fd, const char* data, std::size_t size) {
@@ -102,18 +102,20 @@ long WriteSome(int fd, const char* data, std::size_t size) {
 int SyncFile(int fd) { return _commit(fd); }
 int CloseFile(int fd) { return _close(fd); }
 #else
-int OpenNew(const std::string& path) { return open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666); }
+int OpenNew(const std::string& path, unsigned mode) {
+    return open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, static_cast<mode_t>(mode));
+}
 long WriteSome(int fd, const char* data, std::size_t size) { return static_cast<long>(write(fd, data, size)); }
 int SyncFile(int fd) { return fsync(fd); }
 int CloseFile(int fd) { return close(fd); }
 #endif
 
 // A new file of a name no file or link has in the folder; -1 with error when none can be made.
-int CreateTemporary(const fs::path& target, std::string& temporary, std::string& error) {
+int CreateTemporary(const fs::path& target, unsigned mode, std::string& temporary, std::string& error) {
     constexpr int kTries = 100;
     for (int i = 0; i < kTries; ++i) {
         temporary = target.string() + "." + UniqueTag() + ".tmp";
-        const int fd = OpenNew(temporary);
+        const int fd = OpenNew(temporary, mode);
         if (fd >= 0) return fd;
         if (errno != EEXIST) break;
     }
@@ -152,6 +154,17 @@ bool WriteWhole(int fd, const std::string& temporary, std::string_view content, 
     return ok;
 }
 
+#if !defined(_WIN32)
+// Best effort: a file system that cannot sync a folder (EINVAL) keeps the
+// rename as it keeps any other.
+void SyncFolder(const fs::path& folder) {
+    const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    fsync(fd);
+    close(fd);
+}
+#endif
+
 bool ReplaceWith(const std::string& temporary, const fs::path& target, const fs::perms* keep,
                  std::string& error) {
 #if defined(_WIN32)
@@ -168,7 +181,12 @@ bool ReplaceWith(const std::string& temporary, const fs::path& target, const fs:
     return false;
 #else
     (void)keep;
-    if (std::rename(temporary.c_str(), target.c_str()) == 0) return true;
+    if (std::rename(temporary.c_str(), target.c_str()) == 0) {
+        // The rename lives in the folder: synced too, so that a power loss
+        // after the save leaves the new file, not the old one or none.
+        SyncFolder(target.has_parent_path() ? target.parent_path() : fs::path("."));
+        return true;
+    }
     error = target.string() + ": cannot replace file: " + std::strerror(errno);
     return false;
 #endif
@@ -177,6 +195,10 @@ bool ReplaceWith(const std::string& temporary, const fs::path& target, const fs:
 }  // namespace
 
 void SetBeforeRenameHook(BeforeRenameHook hook) { before_rename_hook = hook; }
+
+unsigned TemporaryFileMode(const unsigned* replaced_mode) {
+    return replaced_mode == nullptr ? 0666u : (*replaced_mode & 0666u);
+}
 
 bool WriteFileAtomically(const std::string& path, std::string_view content, std::string& error) {
     if (path.empty()) {
@@ -194,8 +216,9 @@ bool WriteFileAtomically(const std::string& path, std::string_view content, std:
     const fs::perms kept = status.permissions() & fs::perms::mask;
     const fs::perms* keep = fs::is_regular_file(status) ? &kept : nullptr;
 
+    const unsigned replaced_mode = static_cast<unsigned>(kept);
     std::string temporary;
-    const int fd = CreateTemporary(target, temporary, error);
+    const int fd = CreateTemporary(target, TemporaryFileMode(keep != nullptr ? &replaced_mode : nullptr), temporary, error);
     if (fd < 0) return false;
     if (!WriteWhole(fd, temporary, content, keep, error)) {
         std::remove(temporary.c_str());

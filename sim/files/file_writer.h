@@ -27,6 +27,12 @@ namespace sim {
 // temporary file is left where it is (the message names it).
 OAPIFUNC bool WriteFileAtomically(const std::string& path, std::string_view content, std::string& error);
 
+// The permission bits a save's temporary file is created with (before the
+// umask): those of the file it replaces, less the execute bits, or 0666 for a
+// new file; so that it is never, at any moment, readable by more than the
+// file it replaces.
+OAPIFUNC unsigned TemporaryFileMode(const unsigned* replaced_mode);
+
 // Test hook called with the temporary path just before the rename; true stops
 // the save there. Null (the default) never stops.
 using BeforeRenameHook = bool (*)(const std::string& temporary_path);

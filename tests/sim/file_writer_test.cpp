@@ -171,6 +171,18 @@ TEST_F(FileWriter, EachKindOfTargetIsReplacedFollowedOrRefused) {
     for (const std::string& name : Names(dir_.path())) EXPECT_EQ(name.find(".tmp"), std::string::npos) << name;
 }
 
+// The temporary file is born with no more permission than the file it
+// replaces (then the umask takes some away), not given them after its text.
+TEST(TemporaryFile, IsNeverReadableByMoreThanTheFileItReplaces) {
+    const struct {
+        bool replaces;
+        unsigned replaced, created;
+    } cases[] = {{false, 0, 0666}, {true, 0600, 0600}, {true, 0644, 0644}, {true, 0400, 0400},
+                 {true, 0755, 0644}, {true, 04750, 0640}, {true, 0, 0}};
+    for (const auto& c : cases)
+        EXPECT_EQ(sim::TemporaryFileMode(c.replaces ? &c.replaced : nullptr), c.created) << std::oct << c.replaced;
+}
+
 TEST_F(FileWriter, AReplacedFileKeepsItsPermissions) {
     const fs::perms read_only = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
     const fs::perms own = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
