@@ -229,6 +229,7 @@ bool ParseScript(std::string_view text, const std::string& file, Script& out, st
     out.commands.clear();
     if (!CheckLineEnds(text, file, error)) return false;
     const std::vector<std::string_view> lines = SplitLines(text);
+    double total_steps = 0;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const std::string_view line = WithoutComment(lines[i]);
         const std::vector<std::string_view> words = SplitWords(line);
@@ -237,6 +238,9 @@ bool ParseScript(std::string_view text, const std::string& file, Script& out, st
         c.line = static_cast<int>(i) + 1;
         LineReader in{file, c.line, error, words};
         if (!ParseCommand(in, line, c)) return false;
+        // One cap on the whole script's steps, of any length (0 s too).
+        total_steps += c.op == ScriptOp::Step || c.op == ScriptOp::Run ? c.steps : 0;
+        if (total_steps > kMaxSteps) return in.fail("more than 1e9 steps in the script in all");
         out.commands.push_back(std::move(c));
     }
     return true;
