@@ -69,7 +69,7 @@ bool ParseClassConfig(std::string_view text, const std::string& file, ClassConfi
         out.items.emplace_back(key, value);
         if (EqualsIgnoringCase(key, "Module")) {
             if (const char* refusal = NameRefusal(value)) {
-                error = Where(file, number, "module name \"" + value + "\" refused: " + refusal);
+                error = Where(file, number, "module name " + Quoted(value) + " refused: " + refusal);
                 return false;
             }
             out.module = value;

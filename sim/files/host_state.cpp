@@ -47,7 +47,7 @@ bool ReadLevels(Vessel& v, const std::vector<std::string_view>& words, void* sta
         double level = 0;
         if (colon == std::string_view::npos || !ParseInt(entry.substr(0, colon), index) ||
             !ReadFinite(entry.substr(colon + 1), level) || index < 0 || level < 0 || level > 1) {
-            Report(status, "PRPLEVEL entry \"" + std::string(entry) + "\" is not INDEX:LEVEL with LEVEL in 0..1");
+            Report(status, "PRPLEVEL entry " + Quoted(std::string(entry)) + " is not INDEX:LEVEL with LEVEL in 0..1");
             return false;
         }
         if (static_cast<std::size_t>(index) >= v.tanks.size()) {
@@ -74,7 +74,7 @@ bool ReadThrusterLevels(Vessel& v, const std::vector<std::string_view>& words, v
         double level = 0;
         if (digits == 0 || digits == std::string_view::npos || digits + 1 >= entry.size() ||
             !ParseInt(entry.substr(0, digits), index) || !ReadFinite(entry.substr(digits + 1), level)) {
-            Report(status, "THLEVEL entry \"" + std::string(entry) + "\" is not INDEX:LEVEL");
+            Report(status, "THLEVEL entry " + Quoted(std::string(entry)) + " is not INDEX:LEVEL");
             return false;
         }
         if (static_cast<std::size_t>(index) >= live.size()) {

@@ -87,7 +87,7 @@ struct Reader {
             out.mjd = mjd;
             return true;
         }
-        return fail(line, "unknown environment line \"" + std::string(words[0]) + "\"");
+        return fail(line, "unknown environment line " + Quoted(std::string(words[0])));
     }
 
     bool focus(const std::vector<std::string_view>& words, int line) {
@@ -104,14 +104,14 @@ struct Reader {
         const std::string name(Trim(text.substr(0, colon)));
         const std::string class_name(Trim(text.substr(colon + 1)));
         // A control character would not survive the name's next save and load
-        // (a carriage return at the end of the focus line is part of its line end).
-        const bool printable =
-            std::all_of(name.begin(), name.end(), [](char c) { return c != 0x7F && (c < 0 || c > ' '); });
-        if (name.empty() || !printable)
-            return fail(line, "ship name \"" + name + "\" must be one word of printable characters");
+        // (a carriage return at the end of the focus line is part of its line
+        // end), and the name goes to terminals as it is: one word of
+        // well-formed UTF-8 with no C0 or C1 control and no DEL.
+        if (!IsPrintableWord(name))
+            return fail(line, "ship name " + Quoted(name) + " must be one word of printable characters");
         if (const char* refusal = NameRefusal(class_name))
-            return fail(line, "class name \"" + class_name + "\" refused: " + refusal);
-        if (!names.insert(name).second) return fail(line, "second ship named \"" + name + "\"");
+            return fail(line, "class name " + Quoted(class_name) + " refused: " + refusal);
+        if (!names.insert(name).second) return fail(line, "second ship named " + Quoted(name));
         out.ships.push_back({name, class_name, line, {}, {}});
         section = Section::Ship;
         section_line = line;
@@ -140,7 +140,7 @@ struct Reader {
                 if (!words.empty() && words[0] == "END") return close(words, number);
                 if (words.empty()) return true;
                 if (words[0] == "END_SHIPS")
-                    return fail(number, "ship \"" + out.ships.back().name + "\" has no END line");
+                    return fail(number, "ship " + Quoted(out.ships.back().name) + " has no END line");
                 out.ships.back().lines.emplace_back(Trim(raw));
                 out.ships.back().line_numbers.push_back(number);
                 return true;
@@ -170,7 +170,7 @@ struct Reader {
                                        std::string(closer) + " missing");
         }
         if (!out.focus.empty() && names.count(out.focus) == 0) {
-            return fail(out.focus_line, "the focus names no ship of the scenario: \"" + out.focus + "\"");
+            return fail(out.focus_line, "the focus names no ship of the scenario: " + Quoted(out.focus));
         }
         return true;
     }

@@ -30,7 +30,7 @@ bool LoadShip(World& world, const ScenarioText& scenario, const ScenarioShip& sh
     }
     Vessel* v = world.fleet().create(*module, ship.name, ship.class_name);
     if (v == nullptr) {
-        error = Where(scenario.file, ship.line, "the module of class \"" + ship.class_name + "\" made no vessel");
+        error = Where(scenario.file, ship.line, "the module of class " + Quoted(ship.class_name) + " made no vessel");
         return false;
     }
     v->clbk()->clbkSetClassCaps(const_cast<ClassConfig*>(world.classes().config(ship.class_name)));
@@ -66,7 +66,7 @@ bool LoadScenario(World& world, const ScenarioText& scenario, std::string& error
     const std::size_t first_new = fleet.vessels().size();
     for (const ScenarioShip& ship : scenario.ships) {
         if (!names.insert(ship.name).second) {
-            error = Where(scenario.file, ship.line, "a vessel named \"" + ship.name + "\" exists already");
+            error = Where(scenario.file, ship.line, "a vessel named " + Quoted(ship.name) + " exists already");
             return false;
         }
         if (!LoadShip(world, scenario, ship, error)) return false;

@@ -98,7 +98,7 @@ bool CheckScript(const World& world, const Script& script, std::string& error, c
         if (c.op == ScriptOp::Focus) {
             focus = world.fleet().find(c.text);
             if (focus == nullptr) {
-                error = Where(script.file, c.line, "no vessel named \"" + c.text + "\" in the scenario");
+                error = Where(script.file, c.line, "no vessel named " + Quoted(c.text) + " in the scenario");
                 return false;
             }
         }
@@ -109,7 +109,7 @@ bool CheckScript(const World& world, const Script& script, std::string& error, c
         if (c.op == ScriptOp::Pose) {
             const Mesh* mesh = focus->meshes.empty() ? nullptr : MeshStore::of(focus->meshes[0].mesh);
             if (mesh == nullptr) {
-                error = Where(script.file, c.line, "no mesh loaded for vessel \"" + focus->name + "\": nothing to pose");
+                error = Where(script.file, c.line, "no mesh loaded for vessel " + Quoted(focus->name) + ": nothing to pose");
                 return false;
             }
             if (c.mesh_group >= mesh->groups.size()) {

@@ -140,4 +140,22 @@ std::string Printable(std::string_view text) {
     return out;
 }
 
+bool IsPrintableWord(std::string_view text) {
+    if (text.empty()) return false;
+    while (!text.empty()) {
+        const unsigned char c = static_cast<unsigned char>(text[0]);
+        const std::size_t n = c > 0x20 && c < 0x7F ? 1 : c >= 0x80 ? PrintableCharacterLength(text) : 0;
+        if (n == 0) return false;
+        text.remove_prefix(n);
+    }
+    return true;
+}
+
+std::string Quoted(std::string_view text) {
+    if (text.size() <= kQuotedBytes) return "\"" + std::string(text) + "\"";
+    std::size_t cut = kQuotedBytes;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;  // a character's start
+    return "\"" + std::string(text.substr(0, cut)) + "...\" (cut: " + std::to_string(text.size()) + " bytes in all)";
+}
+
 }  // namespace sim

@@ -31,5 +31,12 @@ SIMAPI bool ReadTextFile(const std::string& path, std::string& text, std::string
 // for a control written as \xNN (the C0 controls, DEL, and every byte that is
 // not part of a well-formed UTF-8 character or that encodes a C1 control).
 SIMAPI std::string Printable(std::string_view text);
+// Whether the text is one word a terminal shows as it is: not empty, no blank,
+// and nothing that Printable would write as \xNN.
+SIMAPI bool IsPrintableWord(std::string_view text);
+// Input quoted in a message: "TEXT", its first kQuotedBytes bytes only (a
+// character is not split) and, when it is longer, a note of its whole length.
+constexpr std::size_t kQuotedBytes = 200;
+SIMAPI std::string Quoted(std::string_view text);
 
 }  // namespace sim

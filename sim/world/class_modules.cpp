@@ -11,7 +11,7 @@ ClassModules::~ClassModules() = default;
 
 Module* ClassModules::module_for(const std::string& class_name, std::string& error) {
     if (const char* refusal = NameRefusal(class_name)) {
-        error = "vessel class \"" + class_name + "\" refused: " + refusal;
+        error = "vessel class " + Quoted(class_name) + " refused: " + refusal;
         return nullptr;
     }
     auto known = classes_.find(class_name);
@@ -21,7 +21,7 @@ Module* ClassModules::module_for(const std::string& class_name, std::string& err
     std::string text;
     ClassConfig cfg;
     if (!ReadTextFile(cfg_path, text, error) || !ParseClassConfig(text, cfg_path, cfg, error)) {
-        error = "vessel class \"" + class_name + "\": " + error;
+        error = "vessel class " + Quoted(class_name) + ": " + error;
         return nullptr;
     }
     cfg.class_name = class_name;
@@ -29,7 +29,7 @@ Module* ClassModules::module_for(const std::string& class_name, std::string& err
     if (loaded == modules_.end()) {
         std::unique_ptr<Module> module = Module::open(root_ + "/Modules/" + ModuleFileName(cfg.module), error);
         if (!module) {
-            error = "vessel class \"" + class_name + "\": " + error;
+            error = "vessel class " + Quoted(class_name) + ": " + error;
             return nullptr;
         }
         loaded = modules_.emplace(cfg.module, std::move(module)).first;

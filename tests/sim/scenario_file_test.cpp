@@ -56,6 +56,16 @@ TEST(ScenarioText, MalformedLinesAreReportedWithFileAndLine) {
         {ships + "P:Vantrel\nEND\nEND_SHIPS\n", "s.scn:4:", "second ship named \"P\""},
         {ships + "END_SHIPS\nBEGIN_FOCUS\n  Ship Q\nEND_FOCUS\n", "s.scn:6:", "names no ship"},
         {ships + "END_SHIPS\nBEGIN_SHIPS\nEND_SHIPS\n", "s.scn:5:", "second BEGIN_SHIPS"},
+        // Names a terminal would take for controls, or that are no UTF-8.
+        {"BEGIN_SHIPS\nP\xC2\x85Q:Vantrel\nEND\nEND_SHIPS\n", "s.scn:2:", "one word of printable characters"},
+        {"BEGIN_SHIPS\nP\xC2\x9B:Vantrel\nEND\nEND_SHIPS\n", "s.scn:2:", "printable"},
+        {"BEGIN_SHIPS\nP\x9B:Vantrel\nEND\nEND_SHIPS\n", "s.scn:2:", "printable"},
+        {"BEGIN_SHIPS\n\xFF\xFE:Vantrel\nEND\nEND_SHIPS\n", "s.scn:2:", "printable"},
+        {"BEGIN_SHIPS\nP\xC0\xAF:Vantrel\nEND\nEND_SHIPS\n", "s.scn:2:", "printable"},
+        {"BEGIN_SHIPS\nP\xED\xA0\x80:Vantrel\nEND\nEND_SHIPS\n", "s.scn:2:", "printable"},
+        // A long input is quoted in part.
+        {"BEGIN_ENVIRONMENT\n  " + std::string(5000, 'g') + "\nEND_ENVIRONMENT\n", "s.scn:2:",
+         "...\" (cut: 5000 bytes in all)"},
     };
     for (const Case& c : cases) {
         sim::ScenarioText scn;
@@ -63,7 +73,13 @@ TEST(ScenarioText, MalformedLinesAreReportedWithFileAndLine) {
         EXPECT_FALSE(sim::ParseScenario(c.text, "s.scn", scn, error)) << c.text;
         EXPECT_EQ(error.rfind(c.where, 0), 0u) << c.text << " -> " << error;
         EXPECT_NE(error.find(c.says), std::string::npos) << c.text << " -> " << error;
+        EXPECT_LT(error.size(), 400u) << error;
     }
+    // Well-formed names of any script pass.
+    sim::ScenarioText scn;
+    std::string error;
+    EXPECT_TRUE(sim::ParseScenario("BEGIN_SHIPS\nSonde-\xC3\xA9t\xC3\xA9#1:Vantrel\nEND\nEND_SHIPS\n", "s.scn", scn, error))
+        << error;
 }
 
 TEST(ScenarioText, ReadsSectionsShipsAndLineNumbers) {

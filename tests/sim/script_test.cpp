@@ -56,7 +56,7 @@ TEST(ScriptReader, ReadsEveryCommandWithItsArguments) {
 
 TEST(ScriptReader, UnknownCommandsAndBadArgumentsNameFileAndLine) {
     struct Case {
-        const char* text;
+        std::string text;
         int line;
         const char* says;
     } cases[] = {
@@ -85,6 +85,7 @@ TEST(ScriptReader, UnknownCommandsAndBadArgumentsNameFileAndLine) {
         {"focus a b\n", 1, "usage: focus NAME"},
         {"focus a#b c # d\n", 1, "usage: focus NAME"},
         {"step 1\rstep 2\r", 1, "the lines end in a carriage return alone"},
+        {"press " + std::string(1 << 20, 'q') + "\n", 1, "qqq...\" (cut: 1048576 bytes in all)"},
     };
     for (const Case& c : cases) {
         sim::Script s;
@@ -93,6 +94,7 @@ TEST(ScriptReader, UnknownCommandsAndBadArgumentsNameFileAndLine) {
         const std::string where = "f.txt:" + std::to_string(c.line) + ": ";
         EXPECT_EQ(error.rfind(where, 0), 0u) << c.text << " -> " << error;
         EXPECT_NE(error.find(c.says), std::string::npos) << c.text << " -> " << error;
+        EXPECT_LT(error.size(), 400u) << error;
     }
 }
 
