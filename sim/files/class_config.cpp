@@ -31,6 +31,12 @@ bool IsDeviceName(std::string_view name) {
 
 }  // namespace
 
+bool IsWindowsDeviceFileName(std::string_view file_name) {
+    std::string_view stem = file_name.substr(0, file_name.find('.'));
+    while (!stem.empty() && stem.back() == ' ') stem.remove_suffix(1);  // Windows drops them
+    return IsDeviceName(stem);
+}
+
 const char* NameRefusal(std::string_view name) {
     static constexpr const char* kCharacters = "only letters, digits, '_' and '-' are allowed";
     if (name.empty()) return kCharacters;

@@ -13,6 +13,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include "sim/files/class_config.h"
 #include "sim/text/number_text.h"
 
 #if defined(_WIN32)
@@ -35,12 +36,17 @@ bool FaultRequested(const std::string& temporary) {
     return before_rename_hook != nullptr && before_rename_hook(temporary);
 }
 
-// Links are followed to the file they name, which need not exist yet.
-constexpr int kMaxLinks = 40;  // as the platform's own path lookup allows
+// Links are followed to the file they name, which need not exist yet, as
+// many in a chain as the platform's own path lookup follows.
+#if defined(_WIN32)
+constexpr int kMaxLinks = 63;  // reparse points in one path
+#else
+constexpr int kMaxLinks = 40;  // Linux's MAXSYMLINKS
+#endif
 
 bool FollowLinks(const std::string& path, fs::path& target, std::string& error) {
     fs::path p = path;
-    for (int hops = 0; hops < kMaxLinks; ++hops) {
+    for (int hops = 0; hops <= kMaxLinks; ++hops) {
         std::error_code ec;
         if (!fs::is_symlink(fs::symlink_status(p, ec))) {
             target = p;
@@ -110,11 +116,20 @@ int SyncFile(int fd) { return fsync(fd); }
 int CloseFile(int fd) { return close(fd); }
 #endif
 
-// A new file of a name no file or link has in the folder; -1 with error when none can be made.
+// The longest name a folder entry may have [bytes].
+constexpr std::size_t kMaxNameBytes = 255;
+
+// A new file of a name no file or link has in the folder; -1 with error when
+// none can be made. Its name is the target's, shortened where the tag would
+// take it past the longest name a folder entry may have.
 int CreateTemporary(const fs::path& target, unsigned mode, std::string& temporary, std::string& error) {
     constexpr int kTries = 100;
+    constexpr std::size_t kTagBytes = 13;  // ".XXXXXXXX.tmp"
+    std::string name = target.filename().string();
+    if (name.size() + kTagBytes > kMaxNameBytes) name.resize(kMaxNameBytes - kTagBytes);
+    const fs::path stem = target.parent_path() / name;
     for (int i = 0; i < kTries; ++i) {
-        temporary = target.string() + "." + UniqueTag() + ".tmp";
+        temporary = stem.string() + "." + UniqueTag() + ".tmp";
         const int fd = OpenNew(temporary, mode);
         if (fd >= 0) return fd;
         if (errno != EEXIST) break;
@@ -207,6 +222,12 @@ bool WriteFileAtomically(const std::string& path, std::string_view content, std:
     }
     fs::path target;
     if (!FollowLinks(path, target, error)) return false;
+#if defined(_WIN32)
+    if (IsWindowsDeviceFileName(target.filename().string())) {
+        error = path + ": cannot save to a device name of Windows (CON, PRN, AUX, NUL, COM0 to COM9, LPT0 to LPT9)";
+        return false;
+    }
+#endif
     std::error_code ec;
     const fs::file_status status = fs::status(target, ec);
     if (const char* kind = NotARegularFile(status.type())) {

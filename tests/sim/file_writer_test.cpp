@@ -119,6 +119,21 @@ TEST_F(FileWriter, EachKindOfTargetIsReplacedFollowedOrRefused) {
                          return dir_.file("dangling.scn");
                      },
                      true, ""});
+#endif
+#if defined(_WIN32)
+    for (const char* device : {"NUL", "com1.scn", "Aux.txt", "LPT9 .scn"})
+        cases.push_back({device, [&, device] { return dir_.file(device); }, false, "cannot save to a device name"});
+#else
+    // The longest name a folder takes: the temporary file's is shortened.
+    cases.push_back({"a name of 255 bytes", [&] { return dir_.file(std::string(251, 'n') + ".scn"); }, true, ""});
+    // The platform follows 40 links in a chain, and so does a save; not 41.
+    const auto chain = [&](const std::string& name, int links) {
+        for (int i = links; i > 0; --i)
+            fs::create_symlink(i == links ? name + "-end" : name + std::to_string(i + 1), dir_.path() / (name + std::to_string(i)));
+        return dir_.file(name + "1");
+    };
+    cases.push_back({"a chain of 40 links", [&] { return chain("c", 40); }, true, ""});
+    cases.push_back({"a chain of 41 links", [&] { return chain("d", 41); }, false, "too many levels of symbolic links"});
     cases.push_back({"a link to itself", [&] {
                          fs::create_symlink("loop.scn", dir_.path() / "loop.scn");
                          return dir_.file("loop.scn");
