@@ -1,5 +1,7 @@
 #include "sim/world/mesh_store.h"
 
+#include <new>
+
 #include "sim/files/mesh_file.h"
 #include "sim/world/test_hooks.h"
 #include "sim/world/warnings.h"
@@ -28,7 +30,14 @@ MESHHANDLE MeshStore::load_global(const std::string& name) {
     auto it = meshes_.find(name);
     if (it != meshes_.end()) return it->second.get();
     std::string error;
-    std::unique_ptr<Mesh> mesh = LoadMeshFile(root_ + "/Meshes/" + name + ".msh", error);
+    const std::string path = root_ + "/Meshes/" + name + ".msh";
+    std::unique_ptr<Mesh> mesh;
+    try {
+        mesh = LoadMeshFile(path, error);
+    } catch (const std::bad_alloc&) {  // a mesh too large for memory is a mesh that cannot be read
+        mesh.reset();
+        error = "out of memory reading " + path;
+    }
     if (!mesh) {
         warnings_.add("mesh \"" + name + "\" not loaded, the vessel goes on without it: " + error);
         meshes_[name] = nullptr;

@@ -174,6 +174,18 @@ TEST_F(OddInputs, InputTooLargeForMemoryIsReportedNotAborted) {
         EXPECT_EQ(r.status, 1) << c.args << "\n" << r.err;
         EXPECT_EQ(r.err, "vantrel-sim: out of memory reading " + c.file + "\n") << c.args;
     }
+    // A mesh too large for memory is a mesh that cannot be read: its warning
+    // names it, and the flight goes on without it.
+    const std::string zero_mesh = root_ + "/Meshes/Vantrel4.msh";
+    fs::create_directories(root_ + "/Meshes");
+    fs::create_symlink("/dev/zero", zero_mesh);
+    const std::string one = dir_.write("one.scn", simtest::NewVesselScenario());
+    const simtest::Run r = RunSim(Q(one) + " --script -" + Root(), "anim\n", "", limit);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.err.find("not loaded, the vessel goes on without it: out of memory reading " + zero_mesh),
+              std::string::npos)
+        << r.err;
+    EXPECT_NE(r.out.find("anim 4 "), std::string::npos) << r.out;
 }
 #  endif
 #endif
