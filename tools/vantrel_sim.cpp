@@ -14,6 +14,7 @@
 #include <iostream>
 #include <new>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 
 #if defined(_WIN32)
@@ -132,9 +133,9 @@ int Reading(const std::string& file, int failure_status, Read read) {
     try {
         if (read(error)) return 0;
     } catch (const std::bad_alloc&) {
-        error = "out of memory reading " + file;
-        failure_status = 1;
+        error = sim::OutOfMemoryReading(file);
     }
+    if (sim::IsOutOfMemory(error)) failure_status = 1;
     Report(error);
     return failure_status;
 }
@@ -185,6 +186,8 @@ int main(int argc, char** argv) {
     try {
         result = Fly(options);
     } catch (const std::bad_alloc&) {
+        Report("out of memory");
+    } catch (const std::length_error&) {  // a list past the longest a 32-bit program can hold
         Report("out of memory");
     }
     sim::World::get().reset();  // every vessel to its module's ovcExit, then the modules detached

@@ -1,5 +1,6 @@
 #include "sim/files/scenario_load.h"
 
+#include <new>
 #include <set>
 
 #include "sim/files/scenario_block.h"
@@ -84,11 +85,14 @@ bool LoadScenario(World& world, const ScenarioText& scenario, std::string& error
     return true;
 }
 
-bool LoadScenarioFile(World& world, const std::string& path, std::string& error) {
+bool LoadScenarioFile(World& world, const std::string& path, std::string& error) try {
     std::string text;
     ScenarioText scenario;
     return ReadTextFile(path, text, error) && ParseScenario(text, path, scenario, error) &&
            LoadScenario(world, scenario, error);
+} catch (const std::bad_alloc&) {  // caught here: no exception leaves the host library
+    error = OutOfMemoryReading(path);
+    return false;
 }
 
 }  // namespace sim

@@ -1,6 +1,7 @@
 #include "sim/script/script.h"
 
 #include <cmath>
+#include <new>
 
 #include "sim/api/group_types.h"
 #include "sim/script/key_names.h"
@@ -224,7 +225,7 @@ std::string_view WithoutComment(std::string_view line) {
 
 }  // namespace
 
-bool ParseScript(std::string_view text, const std::string& file, Script& out, std::string& error) {
+bool ParseScript(std::string_view text, const std::string& file, Script& out, std::string& error) try {
     out.file = file;
     out.commands.clear();
     if (!CheckLineEnds(text, file, error)) return false;
@@ -244,6 +245,9 @@ bool ParseScript(std::string_view text, const std::string& file, Script& out, st
         out.commands.push_back(std::move(c));
     }
     return true;
+} catch (const std::bad_alloc&) {  // caught here: no exception leaves the host library
+    error = OutOfMemoryReading(file);
+    return false;
 }
 
 const char* GroupTypeName(THGROUP_TYPE type) {

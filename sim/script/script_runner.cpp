@@ -1,6 +1,7 @@
 #include "sim/script/script_runner.h"
 
 #include <charconv>
+#include <new>
 
 #include "sim/api/sketchpad.h"
 #include "sim/files/scenario_save.h"
@@ -123,7 +124,7 @@ bool CheckScript(const World& world, const Script& script, std::string& error, c
     return true;
 }
 
-bool RunScript(World& world, const Script& script, std::ostream& out, std::string& error, PictureTaker* pictures) {
+bool RunScript(World& world, const Script& script, std::ostream& out, std::string& error, PictureTaker* pictures) try {
     Keyboard& keyboard = world.keyboard();
     CameraView view;
     for (const ScriptCommand& c : script.commands) {
@@ -206,6 +207,9 @@ bool RunScript(World& world, const Script& script, std::ostream& out, std::strin
         }
     }
     return true;
+} catch (const std::bad_alloc&) {  // caught here: no exception leaves the host library
+    error = "out of memory";
+    return false;
 }
 
 }  // namespace sim

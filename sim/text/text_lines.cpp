@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <new>
 #include <system_error>
 
 #include "sim/text/number_text.h"
@@ -96,7 +97,10 @@ std::string Where(const std::string& file, int line, const std::string& message)
     return file + ":" + FormatInt(line) + ": " + message;
 }
 
-bool ReadTextFile(const std::string& path, std::string& text, std::string& error) {
+std::string OutOfMemoryReading(const std::string& file) { return "out of memory reading " + file; }
+bool IsOutOfMemory(const std::string& error) { return error.rfind("out of memory", 0) == 0; }
+
+bool ReadTextFile(const std::string& path, std::string& text, std::string& error) try {
     std::error_code ec;
     if (std::filesystem::is_directory(path, ec)) {
         error = "cannot read " + path + ": is a directory";
@@ -111,13 +115,21 @@ bool ReadTextFile(const std::string& path, std::string& text, std::string& error
     // std::bad_alloc, never in a text cut short.
     std::string whole;
     char piece[1 << 16];
-    while (in.read(piece, sizeof piece) || in.gcount() > 0) whole.append(piece, static_cast<std::size_t>(in.gcount()));
+    while (in.read(piece, sizeof piece) || in.gcount() > 0) {
+        const std::size_t n = static_cast<std::size_t>(in.gcount());
+        // Past the longest string (2 GiB in a 32-bit program) is out of memory too.
+        if (n > whole.max_size() - whole.size()) throw std::bad_alloc();
+        whole.append(piece, n);
+    }
     if (in.bad()) {
         error = path + ": cannot read file";
         return false;
     }
     text = std::move(whole);
     return true;
+} catch (const std::bad_alloc&) {
+    error = OutOfMemoryReading(path);
+    return false;
 }
 
 std::string Printable(std::string_view text) {

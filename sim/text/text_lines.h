@@ -24,9 +24,13 @@ SIMAPI std::string_view Trim(std::string_view text);
 // "file:line: message"
 SIMAPI std::string Where(const std::string& file, int line, const std::string& message);
 // The whole file as bytes; false with error naming the file when it cannot be
-// read ("cannot read FILE: is a directory" for a folder). Out of memory is
-// std::bad_alloc, for the caller to report.
+// read ("cannot read FILE: is a directory" for a folder, "out of memory
+// reading FILE" when memory runs out on the way: no exception leaves the host
+// library, which a 32-bit Windows program could not catch across it).
 SIMAPI bool ReadTextFile(const std::string& path, std::string& text, std::string& error);
+// "out of memory reading FILE", and whether an error is that one.
+SIMAPI std::string OutOfMemoryReading(const std::string& file);
+SIMAPI bool IsOutOfMemory(const std::string& error);
 // The text as it may go to a terminal: each byte that a terminal could take
 // for a control written as \xNN (the C0 controls, DEL, and every byte that is
 // not part of a well-formed UTF-8 character or that encodes a C1 control).

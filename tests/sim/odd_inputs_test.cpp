@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "support.h"
@@ -188,6 +189,22 @@ TEST_F(OddInputs, InputTooLargeForMemoryIsReportedNotAborted) {
     EXPECT_NE(r.out.find("anim 4 "), std::string::npos) << r.out;
 }
 #  endif
+#else
+// On Windows too: a file too large for memory is the message, not an ended
+// program (a 32-bit program could not catch an exception from the host's
+// library). Under Wine, Z:/dev/zero is endless; a 64-bit program would read
+// on until the machine's memory ran out, a 32-bit one stops at 2 GiB.
+TEST_F(OddInputs, InputTooLargeForMemoryIsReportedNotAbortedOnWindows) {
+    const std::string zero = "Z:/dev/zero";
+    if (sizeof(void*) != 4) GTEST_SKIP() << "a 64-bit program would take the machine's memory";
+    if (!std::ifstream(zero, std::ios::binary)) GTEST_SKIP() << zero << " does not open: not under Wine";
+    const std::string scn = dir_.write("one.scn", simtest::NewVesselScenario());
+    for (const std::string& args : {Q(zero) + " --script -", Q(scn) + " --script " + Q(zero)}) {
+        const simtest::Run r = RunSim(args + Root(), "");
+        EXPECT_EQ(r.status, 1) << args << "\n" << r.err;
+        EXPECT_EQ(r.err, "vantrel-sim: out of memory reading " + zero + "\n") << args;
+    }
+}
 #endif
 
 }  // namespace
