@@ -1,5 +1,8 @@
 #include "picture/offscreen_pictures.h"
 
+#include <new>
+
+#include "picture/drawing_memory.h"
 #include "picture/picture.h"
 #include "sim/api/sketchpad.h"
 
@@ -7,13 +10,26 @@ namespace picture {
 
 bool OffscreenPictures::take(sim::Vessel& v, const sim::CameraView& view, int width, int height,
                              const std::string& file, std::string& error) {
-    Picture p;
-    const auto hud = [&](oapi::Sketchpad& skp) { sim::DrawVesselHud(v, width, height, skp); };
-    if (!DrawPicture(v, view, width, height, hud, p, error)) {
-        error = file + ": " + error;
+    if (!ready_) {
+        DrawOnOneThread();
+        ready_ = true;
+    }
+    if (!RoomToDraw(width, height)) {
+        error = "out of memory drawing " + file;
         return false;
     }
-    return WritePng(p, file, error);
+    try {
+        Picture p;
+        const auto hud = [&](oapi::Sketchpad& skp) { sim::DrawVesselHud(v, width, height, skp); };
+        if (!DrawPicture(v, view, width, height, hud, p, error)) {
+            error = file + ": " + error;
+            return false;
+        }
+        return WritePng(p, file, error);
+    } catch (const std::bad_alloc&) {
+        error = "out of memory drawing " + file;
+        return false;
+    }
 }
 
 }  // namespace picture

@@ -10,6 +10,9 @@ class OffscreenPictures : public sim::PictureTaker {
 public:
     bool take(sim::Vessel& v, const sim::CameraView& view, int width, int height, const std::string& file,
               std::string& error) override;
+
+private:
+    bool ready_ = false;  // the renderer told to draw on one thread
 };
 
 }  // namespace picture

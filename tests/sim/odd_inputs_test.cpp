@@ -187,6 +187,16 @@ TEST_F(OddInputs, InputTooLargeForMemoryIsReportedNotAborted) {
               std::string::npos)
         << r.err;
     EXPECT_NE(r.out.find("anim 4 "), std::string::npos) << r.out;
+    // A picture without room to draw: the message, and every line before it kept.
+    const std::string png = dir_.file("tight.png");
+    const simtest::Run p = RunSim(Q(one) + " --script -" + Root(), "summary\npicture " + png + " 64 48\n", "",
+                                  "ulimit -v 230000; ");
+    if (p.err.find("built without pictures") == std::string::npos) {
+        EXPECT_EQ(p.status, 1) << p.err;
+        EXPECT_NE(p.err.find(":2: out of memory drawing " + png), std::string::npos) << p.err;
+        EXPECT_EQ(p.out.rfind("summary Probe ", 0), 0u) << p.out;
+        EXPECT_FALSE(fs::exists(png));
+    }
 }
 #  endif
 #else
