@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <random>
 #include <system_error>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -99,8 +100,32 @@ std::string UniqueTag() {
 }
 
 #if defined(_WIN32)
-int OpenNew(const std::string& path, unsigned /*mode*/) {
-    return _open(path.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY | _O_NOINHERIT, _S_IREAD | _S_IWRITE);
+// Windows keeps who may read a file in its security descriptor: the new file
+// is created with the one of the file it replaces (its owner and access
+// list), so that it is never readable by more, and read-only if that is
+// (its handle may still write it). errno is EEXIST when the name is taken.
+int OpenNew(const std::string& path, unsigned mode, const fs::path* replaced) {
+    std::vector<char> descriptor;
+    SECURITY_ATTRIBUTES attributes{sizeof(SECURITY_ATTRIBUTES), nullptr, FALSE};
+    const SECURITY_INFORMATION wanted = OWNER_SECURITY_INFORMATION | GROUP_SECURITY_INFORMATION |
+                                        DACL_SECURITY_INFORMATION;
+    DWORD needed = 0;
+    if (replaced != nullptr && !GetFileSecurityA(replaced->string().c_str(), wanted, nullptr, 0, &needed) &&
+        GetLastError() == ERROR_INSUFFICIENT_BUFFER && needed > 0) {
+        descriptor.resize(needed);
+        if (GetFileSecurityA(replaced->string().c_str(), wanted, descriptor.data(), needed, &needed))
+            attributes.lpSecurityDescriptor = descriptor.data();
+    }
+    const DWORD flags = (mode & 0200u) == 0 ? FILE_ATTRIBUTE_READONLY : FILE_ATTRIBUTE_NORMAL;
+    HANDLE h = CreateFileA(path.c_str(), GENERIC_WRITE, 0, &attributes, CREATE_NEW, flags, nullptr);
+    if (h == INVALID_HANDLE_VALUE) {
+        const DWORD code = GetLastError();
+        errno = code == ERROR_FILE_EXISTS || code == ERROR_ALREADY_EXISTS ? EEXIST : EACCES;
+        return -1;
+    }
+    const int fd = _open_osfhandle(reinterpret_cast<intptr_t>(h), _O_WRONLY | _O_BINARY);
+    if (fd < 0) CloseHandle(h);
+    return fd;
 }
 long WriteSome(int fd, const char* data, std::size_t size) {
     return _write(fd, data, static_cast<unsigned>(size > 0x40000000u ? 0x40000000u : size));
@@ -108,7 +133,7 @@ long WriteSome(int fd, const char* data, std::size_t size) {
 int SyncFile(int fd) { return _commit(fd); }
 int CloseFile(int fd) { return _close(fd); }
 #else
-int OpenNew(const std::string& path, unsigned mode) {
+int OpenNew(const std::string& path, unsigned mode, const fs::path* /*replaced*/) {
     return open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, static_cast<mode_t>(mode));
 }
 long WriteSome(int fd, const char* data, std::size_t size) { return static_cast<long>(write(fd, data, size)); }
@@ -122,7 +147,8 @@ constexpr std::size_t kMaxNameBytes = 255;
 // A new file of a name no file or link has in the folder; -1 with error when
 // none can be made. Its name is the target's, shortened where the tag would
 // take it past the longest name a folder entry may have.
-int CreateTemporary(const fs::path& target, unsigned mode, std::string& temporary, std::string& error) {
+int CreateTemporary(const fs::path& target, unsigned mode, const fs::path* replaced, std::string& temporary,
+                    std::string& error) {
     constexpr int kTries = 100;
     constexpr std::size_t kTagBytes = 13;  // ".XXXXXXXX.tmp"
     std::string name = target.filename().string();
@@ -130,7 +156,7 @@ int CreateTemporary(const fs::path& target, unsigned mode, std::string& temporar
     const fs::path stem = target.parent_path() / name;
     for (int i = 0; i < kTries; ++i) {
         temporary = stem.string() + "." + UniqueTag() + ".tmp";
-        const int fd = OpenNew(temporary, mode);
+        const int fd = OpenNew(temporary, mode, replaced);
         if (fd >= 0) return fd;
         if (errno != EEXIST) break;
     }
@@ -239,7 +265,8 @@ bool WriteFileAtomically(const std::string& path, std::string_view content, std:
 
     const unsigned replaced_mode = static_cast<unsigned>(kept);
     std::string temporary;
-    const int fd = CreateTemporary(target, TemporaryFileMode(keep != nullptr ? &replaced_mode : nullptr), temporary, error);
+    const int fd = CreateTemporary(target, TemporaryFileMode(keep != nullptr ? &replaced_mode : nullptr),
+                                   keep != nullptr ? &target : nullptr, temporary, error);
     if (fd < 0) return false;
     if (!WriteWhole(fd, temporary, content, keep, error)) {
         std::remove(temporary.c_str());
