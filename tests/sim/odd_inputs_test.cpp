@@ -4,6 +4,7 @@
 // gets one clear answer.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -126,6 +127,33 @@ TEST_F(OddInputs, OutputThatCannotBeWrittenIsAFailure) {
     const simtest::Run help = RunSim("--help", "", "/dev/full");
     EXPECT_EQ(help.status, 1);
     EXPECT_NE(help.err.find("No space left on device"), std::string::npos) << help.err;
+}
+
+// What a save asks of the system, seen by strace: the temporary file of a
+// private file is created private (not made so after its text is in it),
+// and the folder is synced after the rename, so that the rename survives a
+// power loss.
+TEST_F(OddInputs, ASaveCreatesItsTemporaryFilePrivateAndSyncsTheFolderAfterTheRename) {
+    if (std::system("strace -V > /dev/null 2>&1") != 0) GTEST_SKIP() << "strace is not installed";
+    const std::string scn = dir_.write("one.scn", simtest::NewVesselScenario());
+    const std::string saved = dir_.write("private.scn", "as it was\n");
+    fs::permissions(saved, fs::perms::owner_read | fs::perms::owner_write);
+    const std::string trace = dir_.file("trace.txt");
+    const simtest::Run r = RunSim(Q(scn) + " --script -" + Root() + " --save " + Q(saved), "", "",
+                                  "strace -f -o " + Q(trace) + " -e trace=openat,rename,fsync ");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::string calls = simtest::ReadFile(trace);
+    const std::size_t created = calls.find("private.scn.");
+    ASSERT_NE(created, std::string::npos) << calls;
+    const std::string create_line = calls.substr(created, calls.find('\n', created) - created);
+    EXPECT_NE(create_line.find("O_CREAT|O_EXCL"), std::string::npos) << create_line;
+    EXPECT_NE(create_line.find(", 0600)"), std::string::npos) << create_line;
+    const std::size_t renamed = calls.find("rename(", created);
+    ASSERT_NE(renamed, std::string::npos) << calls;
+    const std::size_t folder = calls.find("O_DIRECTORY", renamed);
+    ASSERT_NE(folder, std::string::npos) << "the folder is opened after the rename:\n" << calls;
+    EXPECT_NE(calls.find("fsync(", folder), std::string::npos) << "and synced:\n" << calls;
+    EXPECT_EQ(fs::status(saved).permissions(), fs::perms::owner_read | fs::perms::owner_write);
 }
 
 // Under a file-size limit a save fails as on a full disk: a message naming
