@@ -134,7 +134,8 @@ TEST_F(OddInputs, OutputThatCannotBeWrittenIsAFailure) {
 // and the folder is synced after the rename, so that the rename survives a
 // power loss.
 TEST_F(OddInputs, ASaveCreatesItsTemporaryFilePrivateAndSyncsTheFolderAfterTheRename) {
-    if (std::system("strace -V > /dev/null 2>&1") != 0) GTEST_SKIP() << "strace is not installed";
+    if (std::system("strace -o /dev/null true > /dev/null 2>&1") != 0)
+        GTEST_SKIP() << "strace is not installed, or may not trace here";
     const std::string scn = dir_.write("one.scn", simtest::NewVesselScenario());
     const std::string saved = dir_.write("private.scn", "as it was\n");
     fs::permissions(saved, fs::perms::owner_read | fs::perms::owner_write);
