@@ -11,7 +11,10 @@
 #include "sim/files/file_writer.h"
 #include "support.h"
 
-#if !defined(_WIN32)
+#if defined(_WIN32)
+#  include <windows.h>
+#  include <sddl.h>
+#else
 #  include <signal.h>
 #  include <sys/resource.h>
 #  include <sys/socket.h>
@@ -197,6 +200,42 @@ TEST(TemporaryFile, IsNeverReadableByMoreThanTheFileItReplaces) {
     for (const auto& c : cases)
         EXPECT_EQ(sim::TemporaryFileMode(c.replaces ? &c.replaced : nullptr), c.created) << std::oct << c.replaced;
 }
+
+#if defined(_WIN32)
+// Who may read a file, in the security descriptor's own text ("D:P(A;;FA;;;OW)").
+std::string AccessList(const std::string& path) {
+    DWORD needed = 0;
+    GetFileSecurityA(path.c_str(), DACL_SECURITY_INFORMATION, nullptr, 0, &needed);
+    std::vector<char> sd(needed);
+    if (needed == 0 || !GetFileSecurityA(path.c_str(), DACL_SECURITY_INFORMATION, sd.data(), needed, &needed))
+        return "";
+    char* text = nullptr;
+    if (!ConvertSecurityDescriptorToStringSecurityDescriptorA(sd.data(), SDDL_REVISION_1, DACL_SECURITY_INFORMATION,
+                                                              &text, nullptr))
+        return "";
+    std::string out = text;
+    LocalFree(text);
+    return out;
+}
+
+// A private file (its owner alone may use it) gets a temporary file that is
+// private from its creation: stopped before the rename, it already is.
+TEST_F(FileWriter, APrivateFilesTemporaryFileIsPrivateFromItsCreation) {
+    const std::string path = dir_.write("private.scn", "old\n");
+    PSECURITY_DESCRIPTOR owner_only = nullptr;
+    ASSERT_TRUE(ConvertStringSecurityDescriptorToSecurityDescriptorA("D:P(A;;FA;;;OW)", SDDL_REVISION_1, &owner_only,
+                                                                     nullptr));
+    const bool set = SetFileSecurityA(path.c_str(), DACL_SECURITY_INFORMATION, owner_only);
+    LocalFree(owner_only);
+    const std::string wanted = AccessList(path);
+    if (!set || wanted.find("OW") == std::string::npos) GTEST_SKIP() << "this system keeps no access list of its own";
+    stop_before_rename = true;
+    EXPECT_FALSE(Save(path, "new text\n"));
+    ASSERT_EQ(temporaries.size(), 1u);
+    EXPECT_EQ(AccessList(temporaries[0]), wanted);
+    fs::remove(temporaries[0]);
+}
+#endif
 
 TEST_F(FileWriter, AReplacedFileKeepsItsPermissions) {
     const fs::perms read_only = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
