@@ -3,6 +3,7 @@
 
 #include "host/vessel.h"
 #include "sim/api/log_call.h"
+#include "sim/text/text_lines.h"
 #include "sim/files/host_state.h"
 #include "sim/world/vessel.h"
 #include "sim/world/world.h"
@@ -16,7 +17,7 @@ sim::Vessel& Rec(OBJHANDLE h) { return *sim::Vessel::from_handle(h); }
 // Kept apart from SetAnimation, which runs several times a step: a refused
 // state is rare and its message is costly to build.
 [[gnu::noinline]] bool RefuseState(const sim::Vessel& v, UINT anim) {
-    sim::World::get().warnings().add("vessel \"" + v.name + "\": SetAnimation: state of animation " + std::to_string(anim) +
+    sim::World::get().warnings().add("vessel " + sim::Quoted(v.name) + ": SetAnimation: state of animation " + std::to_string(anim) +
                            " is not a finite number; kept at the previous state");
     return false;
 }

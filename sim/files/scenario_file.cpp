@@ -69,8 +69,8 @@ struct Reader {
             skipped_closing = s.closing;
             return true;
         }
-        return fail(line, "expected BEGIN_DESC, BEGIN_ENVIRONMENT, BEGIN_FOCUS or BEGIN_SHIPS, found \"" +
-                              std::string(word) + "\"");
+        return fail(line, "expected BEGIN_DESC, BEGIN_ENVIRONMENT, BEGIN_FOCUS or BEGIN_SHIPS, found " +
+                              Quoted(word));
     }
 
     bool environment(const std::vector<std::string_view>& words, std::string_view text, int line) {

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "sim/text/number_text.h"
+#include "sim/text/text_lines.h"
 #include "sim/world/world.h"
 
 namespace sim {
@@ -52,7 +53,7 @@ std::string NonFiniteState(const World& world) {
         return "the date is not finite at " + when;
     for (const auto& v : world.fleet().vessels())
         if (const char* part = NonFinitePart(*v))
-            return "vessel \"" + v->name + "\": " + part + " not finite at " + when;
+            return "vessel " + Quoted(v->name) + ": " + part + " not finite at " + when;
     return {};
 }
 
