@@ -141,7 +141,9 @@ TEST_F(OddInputs, ASaveCreatesItsTemporaryFilePrivateAndSyncsTheFolderAfterTheRe
     fs::permissions(saved, fs::perms::owner_read | fs::perms::owner_write);
     const std::string trace = dir_.file("trace.txt");
     const simtest::Run r = RunSim(Q(scn) + " --script -" + Root() + " --save " + Q(saved), "", "",
-                                  "strace -f -o " + Q(trace) + " -e trace=openat,rename,fsync ");
+                                  // The leak sanitizer cannot work under a tracer.
+                                  "ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\" strace -f -o " +
+                                      Q(trace) + " -e trace=openat,rename,fsync ");
     ASSERT_EQ(r.status, 0) << r.err;
     const std::string calls = simtest::ReadFile(trace);
     const std::size_t created = calls.find("private.scn.");
