@@ -8,12 +8,10 @@
 
 namespace picture {
 
+OffscreenPictures::OffscreenPictures() { DrawOnOneThread(); }
+
 bool OffscreenPictures::take(sim::Vessel& v, const sim::CameraView& view, int width, int height,
                              const std::string& file, std::string& error) {
-    if (!ready_) {
-        DrawOnOneThread();
-        ready_ = true;
-    }
     if (!RoomToDraw(width, height)) {
         error = "out of memory drawing " + file;
         return false;

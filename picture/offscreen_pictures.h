@@ -8,11 +8,9 @@ namespace picture {
 
 class OffscreenPictures : public sim::PictureTaker {
 public:
+    OffscreenPictures();
     bool take(sim::Vessel& v, const sim::CameraView& view, int width, int height, const std::string& file,
               std::string& error) override;
-
-private:
-    bool ready_ = false;  // the renderer told to draw on one thread
 };
 
 }  // namespace picture

@@ -47,7 +47,7 @@ bool ReadLevels(Vessel& v, const std::vector<std::string_view>& words, void* sta
         double level = 0;
         if (colon == std::string_view::npos || !ParseInt(entry.substr(0, colon), index) ||
             !ReadFinite(entry.substr(colon + 1), level) || index < 0 || level < 0 || level > 1) {
-            Report(status, "PRPLEVEL entry " + Quoted(std::string(entry)) + " is not INDEX:LEVEL with LEVEL in 0..1");
+            Report(status, "PRPLEVEL entry " + Quoted(entry) + " is not INDEX:LEVEL with LEVEL in 0..1");
             return false;
         }
         if (static_cast<std::size_t>(index) >= v.tanks.size()) {
@@ -74,7 +74,7 @@ bool ReadThrusterLevels(Vessel& v, const std::vector<std::string_view>& words, v
         double level = 0;
         if (digits == 0 || digits == std::string_view::npos || digits + 1 >= entry.size() ||
             !ParseInt(entry.substr(0, digits), index) || !ReadFinite(entry.substr(digits + 1), level)) {
-            Report(status, "THLEVEL entry " + Quoted(std::string(entry)) + " is not INDEX:LEVEL");
+            Report(status, "THLEVEL entry " + Quoted(entry) + " is not INDEX:LEVEL");
             return false;
         }
         if (static_cast<std::size_t>(index) >= live.size()) {
@@ -83,8 +83,9 @@ bool ReadThrusterLevels(Vessel& v, const std::vector<std::string_view>& words, v
         }
         levels.emplace_back(live[static_cast<std::size_t>(index)], level);
     }
-    for (Thruster* t : live) v.set_thruster_level(*t, 0.0);
-    for (const auto& [t, level] : levels) v.set_thruster_level(*t, level);
+    for (Thruster* t : live) t->level_permanent = 0.0;
+    for (const auto& [t, level] : levels) t->level_permanent = level;
+    v.refresh_controls();
     return true;
 }
 
@@ -154,13 +155,13 @@ void ParseHostStateLine(Vessel& v, const char* line, void* status) {
         }
     } else if (key == "STATUS") {
         // "Orbiting BODY" or "Landed BODY": this host has the sun and no surfaces.
+        const std::string_view value = Trim(text.substr(text.find("STATUS") + 6));
         const std::string body = words.size() >= 3 ? std::string(words[2]) : "";
         if ((words.size() >= 2 && words[1] == "Landed") || (words.size() >= 3 && body != "Sun"))
-            return Report(status, "STATUS \"" + std::string(Trim(text.substr(text.find("STATUS") + 6))) +
-                                      "\": the reference host moves the sun alone, not " +
+            return Report(status, "STATUS " + Quoted(value) + ": the reference host moves the sun alone, not " +
                                       (body.empty() ? "a landed vessel" : body) +
                                       ": the vessel would be flown relative to the wrong body");
-        v.status = std::string(Trim(text.substr(text.find("STATUS") + 6)));
+        v.status = std::string(value);
     } else if (key == "PRPLEVEL") {
         ReadLevels(v, words, status);
     } else if (key == "THLEVEL") {

@@ -72,7 +72,7 @@ bool ReadVertex(MeshReader& in, MeshGroup& g) {
         return in.fail("a vertex line holds x y z, optionally with nx ny nz and u v (3, 6 or 8 numbers)");
     double c[8];
     for (std::size_t i = 0; i < w.size(); ++i)
-        if (!ReadFinite(w[i], c[i])) return in.fail(Quoted(std::string(w[i])) + " is not a finite number");
+        if (!ReadFinite(w[i], c[i])) return in.fail(Quoted(w[i]) + " is not a finite number");
     g.vertices.push_back({c[0], c[1], c[2]});
     return true;
 }
@@ -84,7 +84,7 @@ bool ReadTriangle(MeshReader& in, MeshGroup& g) {
     std::array<int, 3> t{};
     for (int i = 0; i < 3; ++i) {
         if (!ParseInt(w[i], t[i]) || t[i] < 0 || static_cast<std::size_t>(t[i]) >= g.vertices.size())
-            return in.fail("vertex index " + Quoted(std::string(w[i])) + " is not one of the group's " +
+            return in.fail("vertex index " + Quoted(w[i]) + " is not one of the group's " +
                            FormatInt(static_cast<long long>(g.vertices.size())) + " vertices");
     }
     g.triangles.push_back(t);
@@ -137,7 +137,7 @@ bool ReadMaterials(MeshReader& in, Mesh& mesh) {
             double x[5] = {};
             if (w.size() != 4 && w.size() != 5) return in.fail("a colour line holds r g b a [power]");
             for (std::size_t k = 0; k < w.size(); ++k)
-                if (!ReadFinite(w[k], x[k])) return in.fail(Quoted(std::string(w[k])) + " is not a finite number");
+                if (!ReadFinite(w[k], x[k])) return in.fail(Quoted(w[k]) + " is not a finite number");
             if (c == 0) mesh.materials[i].diffuse = {x[0], x[1], x[2], x[3]};
         }
     }
@@ -171,7 +171,7 @@ bool ParseMesh(std::string_view text, const std::string& file, Mesh& out, std::s
     if (!in.at_end() && in.peek()[0] == "TEXTURES" && !SkipTextures(in)) return false;
     if (!in.at_end()) {
         in.next(w, "");
-        return in.fail("unexpected " + Quoted(std::string(w[0])) + " after the mesh");
+        return in.fail("unexpected " + Quoted(w[0]) + " after the mesh");
     }
     return true;
 }

@@ -87,7 +87,7 @@ struct Reader {
             out.mjd = mjd;
             return true;
         }
-        return fail(line, "unknown environment line " + Quoted(std::string(words[0])));
+        return fail(line, "unknown environment line " + Quoted(words[0]));
     }
 
     bool focus(const std::vector<std::string_view>& words, int line) {

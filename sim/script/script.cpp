@@ -65,7 +65,7 @@ struct LineReader {
     }
     bool number(std::size_t i, double& out, const char* what) {
         if (ParseDouble(words[i], out) && std::isfinite(out)) return true;
-        return fail(std::string(what) + " " + Quoted(std::string(words[i])) + " is not a number");
+        return fail(std::string(what) + " " + Quoted(words[i]) + " is not a number");
     }
     bool whole(std::size_t i, long long& out, long long min, long long max, const char* what) {
         int n = 0;
@@ -73,7 +73,7 @@ struct LineReader {
             out = n;
             return true;
         }
-        return fail(std::string(what) + " " + Quoted(std::string(words[i])) + " is not a whole number from " +
+        return fail(std::string(what) + " " + Quoted(words[i]) + " is not a whole number from " +
                     FormatInt(min) + " to " + FormatInt(max));
     }
     // Words i and i + 1 as a surface's width and height [pixels].
@@ -89,7 +89,7 @@ struct LineReader {
         std::string_view key = name;
         out.shift = key.rfind("shift+", 0) == 0;
         if (out.shift) key.remove_prefix(6);
-        if (!KeyCode(key, out.key)) return fail("unknown key " + Quoted(std::string(word)));
+        if (!KeyCode(key, out.key)) return fail("unknown key " + Quoted(word));
         out.name = name;
         return true;
     }
@@ -148,7 +148,7 @@ bool ParseCommand(LineReader& in, std::string_view line_text, ScriptCommand& c) 
         if (!found) {
             std::string known;
             for (const GroupName& g : kGroupNames) known += std::string(known.empty() ? "" : ", ") + g.name;
-            return in.fail("unknown thruster group " + Quoted(std::string(w[1])) + " (one of " + known + ")");
+            return in.fail("unknown thruster group " + Quoted(w[1]) + " (one of " + known + ")");
         }
         if (!in.number(2, c.level, "level")) return false;
         if (c.level < 0 || c.level > 1) return in.fail("level must be from 0 to 1");
@@ -209,7 +209,7 @@ bool ParseCommand(LineReader& in, std::string_view line_text, ScriptCommand& c) 
         if (w.size() != 1) return in.fail(std::string(p.name) + " takes no arguments");
         return true;
     }
-    return in.fail("unknown command " + Quoted(std::string(op)));
+    return in.fail("unknown command " + Quoted(op));
 }
 
 // The command of a line, without its comment: a '#' starts one, except in the

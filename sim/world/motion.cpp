@@ -12,13 +12,10 @@ Wrench FireThrusters(Vessel& v, double dt) {
     for (const auto& t : v.thrusters) {
         if (t->deleted) continue;
         const double level = std::clamp(t->level_permanent, 0.0, 1.0);
-        if (!(level > 0.0)) {
-            t->level = 0.0;
-            continue;
-        }
+        if (!(level > 0.0)) continue;
         Tank* tank = t->tank;
         if (tank == nullptr || !(tank->mass > 0.0)) {
-            t->level = t->level_permanent = 0.0;
+            t->level_permanent = 0.0;
             cut_off = true;
             continue;
         }
@@ -28,7 +25,6 @@ Wrench FireThrusters(Vessel& v, double dt) {
         const VECTOR3 f = t->dir * thrust;
         out.force = out.force + f;
         out.torque = out.torque + cross(f, t->pos);
-        t->level = level;
     }
     if (cut_off) v.refresh_controls();
     return out;

@@ -18,7 +18,8 @@ bool World::step(double dt) {
     // Every vessel moves; the new states are shown only once the post-steps,
     // which still see the frame's start (but the mass at its end), are done.
     frame_ends_.resize(n);
-    const BodiesInFrame bodies{sun_now().pos, dt != 0.0 ? sun_.at(clock_.simt_after(dt)).pos : sun_now().pos};
+    const VECTOR3 sun0 = sun_now().pos;
+    const BodiesInFrame bodies{sun0, dt != 0.0 ? sun_.at(clock_.simt_after(dt)).pos : sun0};
     bool finite = true;
     for (std::size_t i = 0; i < n; ++i) {
         frame_ends_[i] = MoveOneFrame(states[i], bodies, dt);

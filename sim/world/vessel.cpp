@@ -1,6 +1,5 @@
 #include "sim/world/vessel.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "sim/world/gravity.h"
@@ -55,15 +54,11 @@ void Vessel::update_mass() {
     state->tanks_finite = finite;
 }
 
-void Vessel::set_thruster_level(Thruster& th, double level) {
-    th.level_permanent = level;
-    if (th.tank != nullptr && th.tank->mass > 0.0) th.level = std::min(1.0, level);
-    refresh_controls();
-}
-
 void Vessel::set_group_level(THGROUP_TYPE type, double level) {
-    if (ThrusterGroup* g = group_of_type(type))
-        for (Thruster* th : g->members) set_thruster_level(*th, level);
+    ThrusterGroup* g = group_of_type(type);
+    if (g == nullptr) return;
+    for (Thruster* th : g->members) th->level_permanent = level;
+    refresh_controls();
 }
 
 void Vessel::refresh_controls() {

@@ -31,10 +31,9 @@ struct Thruster {
     Tank* tank;
     double isp, isp_ref, p_ref;  // [m/s], [m/s], [Pa]
     bool deleted = false;
-    // The level the vessel or the pilot set, kept until set again, and the
-    // level it fired at in the last frame (0 once its tank ran dry).
+    // The level the vessel or the pilot set, kept until set again (0 once its
+    // tank ran dry).
     double level_permanent = 0.0;
-    double level = 0.0;
 };
 
 struct Exhaust {
@@ -141,9 +140,8 @@ struct OAPIFUNC Vessel {
     // After the tanks' masses changed together (a burn): the vessel's mass again.
     void update_mass();
 
-    // A thruster's level, kept until set again; a group's level is each of
-    // its thrusters' (a thruster in two groups keeps the last level set).
-    void set_thruster_level(Thruster& th, double level);
+    // A group's level is each of its thrusters' own, kept until set again (a
+    // thruster in two groups keeps the last level set).
     void set_group_level(THGROUP_TYPE type, double level);
     // After thrusters' levels changed: whether any may fire.
     void refresh_controls();
