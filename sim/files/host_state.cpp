@@ -141,27 +141,44 @@ void ParseHostStateLine(Vessel& v, const char* line, void* status) {
     if (words.empty()) return;
     const std::string_view key = words[0];
     VECTOR3 vec{};
+    auto* load = static_cast<LoadStatus*>(status);
     if (key == "RPOS" || key == "RVEL" || key == "AROT" || key == "VROT") {
         if (!ReadVector(words, vec)) return Report(status, std::string(key) + " needs three finite numbers");
-        // Relative to the sun, the one body this host moves (STATUS names no other).
+        // RPOS and RVEL are relative to the STATUS body, wherever the lines
+        // stand in the block; without a block to collect them, to the sun.
         if (key == "RPOS") {
-            v.set_pos(vec + World::get().sun_now().pos);
+            if (load == nullptr) return v.set_pos(vec + World::get().body_now(0).pos);
+            load->rpos = vec;
+            if (load->block != nullptr) load->place_line = load->block->current_line_number();
         } else if (key == "RVEL") {
-            v.set_vel(vec + World::get().sun_now().vel);
+            if (load == nullptr) return v.set_vel(vec + World::get().body_now(0).vel);
+            load->rvel = vec;
         } else if (key == "AROT") {
             v.set_attitude(AttitudeFromAngles(vec * kRadPerDeg));
         } else {
             v.angvel() = vec * kRadPerDeg;
         }
     } else if (key == "STATUS") {
-        // "Orbiting BODY" or "Landed BODY": this host has the sun and no surfaces.
+        // "Orbiting BODY": a body of the solar system this host moves. It
+        // has no surfaces to land on.
         const std::string_view value = Trim(text.substr(text.find("STATUS") + 6));
-        const std::string body = words.size() >= 3 ? std::string(words[2]) : "";
-        if ((words.size() >= 2 && words[1] == "Landed") || (words.size() >= 3 && body != "Sun"))
-            return Report(status, "STATUS " + Quoted(value) + ": the reference host moves the sun alone, not " +
-                                      (body.empty() ? "a landed vessel" : body) +
-                                      ": the vessel would be flown relative to the wrong body");
-        v.status = std::string(value);
+        if (words.size() >= 2 && words[1] == "Landed")
+            return Report(status, "STATUS " + Quoted(value) + ": the reference host has no surfaces for " +
+                                      (words.size() >= 3 ? std::string(words[2]) : "a landed vessel") +
+                                      " to stand on");
+        if (words.size() != 3 || words[1] != "Orbiting")
+            return Report(status, "STATUS " + Quoted(value) + " is not \"Orbiting BODY\"");
+        const std::string body(words[2]);
+        const int index = SolarSystem::Find(body);
+        if (index < 0) return Report(status, "STATUS " + Quoted(value) + ": the solar system has no body " + Quoted(body));
+        if (!SolarSystem::Built(index))
+            return Report(status, "STATUS " + Quoted(value) + ": the reference host does not move " + body +
+                                      " (its ephemeris is not built in), so the vessel would be flown relative "
+                                      "to the wrong place");
+        if (load != nullptr) {
+            load->body = index;
+            if (load->block != nullptr && load->place_line == 0) load->place_line = load->block->current_line_number();
+        }
     } else if (key == "PRPLEVEL") {
         ReadLevels(v, words, status);
     } else if (key == "THLEVEL") {
@@ -173,11 +190,32 @@ void ParseHostStateLine(Vessel& v, const char* line, void* status) {
     }
 }
 
+bool PlaceLoadedVessel(Vessel& v, const LoadStatus& status, std::string& error) {
+    World& world = World::get();
+    const BodyState& body = world.body_now(status.body);
+    v.set_pos(body.pos + status.rpos);
+    v.set_vel(body.vel + status.rvel);
+    // The planets and moons; a vessel near the sun's centre, as tests and
+    // blocks without a position place one, flies as it did.
+    for (std::size_t i = 1; i < kBodyCount; ++i) {
+        if (!SolarSystem::Built(static_cast<int>(i))) continue;
+        const double d = length(v.pos() - world.body_now(static_cast<int>(i)).pos);
+        if (d < kBodies[i].size) {
+            const std::string file = status.block != nullptr ? status.block->file : "";
+            error = Where(file, status.place_line,
+                          "the block puts " + Quoted(v.name) + " inside " + kBodies[i].name + ", " + FormatFixed(d, 0) +
+                              " m from its centre (its radius is " + FormatFixed(kBodies[i].size, 0) + " m)");
+            return false;
+        }
+    }
+    return true;
+}
+
 void WriteHostState(const Vessel& v, FILEHANDLE scn) {
-    WriteScenarioLine(scn, "STATUS", v.status.c_str());
-    const BodyState sun = World::get().sun_now();
-    WriteScenarioLine(scn, "RPOS", Fixed(v.pos() - sun.pos, 3).c_str());
-    WriteScenarioLine(scn, "RVEL", Fixed(v.vel() - sun.vel, 4).c_str());
+    const BodyState& body = World::get().body_now(v.reference_body);
+    WriteScenarioLine(scn, "STATUS", (std::string("Orbiting ") + kBodies[v.reference_body].name).c_str());
+    WriteScenarioLine(scn, "RPOS", Fixed(v.pos() - body.pos, 3).c_str());
+    WriteScenarioLine(scn, "RVEL", Fixed(v.vel() - body.vel, 4).c_str());
     WriteScenarioLine(scn, "AROT", Fixed(AnglesFromAttitude(v.R()) * (1 / kRadPerDeg), 3).c_str());
     // The simulator writes THLEVEL with the decimals of the last line before
     // it: PRPLEVEL's 6, else VROT's 4, else AROT's 3.

@@ -32,6 +32,12 @@ struct OAPIFUNC ScenarioBlock {
 struct LoadStatus {
     ScenarioBlock* block = nullptr;
     std::vector<std::string> errors;  // "file:line: message"
+    // Where the block places the vessel, applied once the block is read: its
+    // RPOS and RVEL [m, m/s], relative to the body its STATUS names (an
+    // index of the solar system's bodies; the sun when it names none).
+    int body = 0;
+    VECTOR3 rpos{0, 0, 0}, rvel{0, 0, 0};
+    int place_line = 0;  // the line of its RPOS, else of its STATUS; 0 for neither
 };
 
 // Appends a line as oapiWriteScenario_string writes it: two blanks, the key, one blank, the value.

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "sim/files/scenario_block.h"
+#include "sim/files/host_state.h"
 #include "sim/text/text_lines.h"
 #include "sim/world/world.h"
 
@@ -35,8 +36,9 @@ bool LoadShip(World& world, const ScenarioText& scenario, const ScenarioShip& sh
         return false;
     }
     v->clbk()->clbkSetClassCaps(const_cast<ClassConfig*>(world.classes().config(ship.class_name)));
-    // A block without RPOS or RVEL places the vessel at the sun, as the simulator does.
-    const BodyState sun = world.sun_now();
+    // A block without RPOS or RVEL places the vessel at its body's centre,
+    // as the simulator does.
+    const BodyState& sun = world.body_now(0);
     v->set_pos(sun.pos);
     v->set_vel(sun.vel);
     // A scenario lists the tanks that hold propellant; the others are empty.
@@ -50,6 +52,10 @@ bool LoadShip(World& world, const ScenarioText& scenario, const ScenarioShip& sh
     v->clbk()->clbkLoadStateEx(block.handle(), &status);
     if (!status.errors.empty()) {
         error = status.errors.front();
+        return false;
+    }
+    if (!PlaceLoadedVessel(*v, status, error)) {
+        if (error.empty()) error = Where(scenario.file, ship.line, "the vessel cannot be placed");
         return false;
     }
     return true;

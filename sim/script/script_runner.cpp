@@ -81,10 +81,10 @@ void PrintPose(const Vessel& v, UINT group, std::ostream& out) {
         out << G(pose.R.m[i][0]) << ' ' << G(pose.R.m[i][1]) << ' ' << G(pose.R.m[i][2]) << ' ' << G(t[i]) << '\n';
 }
 
-// The speed is relative to the sun.
+// The speed is relative to the vessel's reference body.
 void PrintSummary(World& w, const Vessel& v, std::ostream& out) {
     out << "summary " << v.name << " t " << G(w.clock().simt) << " mass " << G(v.mass()) << " speed "
-        << G(length(v.vel() - w.sun_now().vel)) << " rate " << G(length(v.angvel())) << '\n';
+        << G(length(v.vel() - w.body_now(v.reference_body).vel)) << " rate " << G(length(v.angvel())) << '\n';
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// A VSOP87 series of rectangular coordinates, read and truncated as the
-// simulator reads it, and evaluated for a date.
+// A VSOP87 series, read and truncated as the simulator reads it, and its
+// sums for a date.
 #pragma once
 
 #include <string>
@@ -7,14 +7,14 @@
 #include <vector>
 
 #include "host/api_export.h"
-#include "host/types.h"
 
 namespace sim {
 
-// One body's position and velocity, global axes [m, m/s].
-struct BodyState {
-    VECTOR3 pos{0, 0, 0};
-    VECTOR3 vel{0, 0, 0};
+// A series' three coordinates for a date and their rates, in the series'
+// units: AU or rad, and AU or rad per Julian millennium.
+struct SeriesValue {
+    double c[3] = {0, 0, 0};
+    double rate[3] = {0, 0, 0};
 };
 
 class OAPIFUNC Vsop87Series {
@@ -22,14 +22,15 @@ public:
     // Reads the text of a series file: the highest power of time, then for
     // each coordinate and power the number of terms and the terms (amplitude,
     // phase, frequency). A coordinate's terms of a power are kept in file
-    // order while 2 sqrt(i+1) A_i 5^power >= error_limit; the first that fails
-    // ends that list, and a coordinate's powers end at the first with none
-    // kept. False with error when the text does not read.
-    bool Read(std::string_view text, double error_limit, std::string& error);
+    // order while 2 sqrt(i+1) A_i 5^power >= error_limit (the third
+    // coordinate's amplitude taken over third_scale, a planet's radius
+    // [AU]); the first that fails ends that list, and a coordinate's powers
+    // end at the first with none kept. False with error when the text does
+    // not read.
+    bool Read(std::string_view text, double error_limit, double third_scale, std::string& error);
 
-    // The state at a date [MJD]: the series' x, y, z in the simulator's axes
-    // (y and z swapped), scaled from AU and AU per Julian millennium.
-    BodyState At(double mjd) const;
+    // The sums at a date [MJD], time in Julian millennia from J2000.
+    SeriesValue At(double mjd) const;
 
     std::size_t kept_terms() const;
 

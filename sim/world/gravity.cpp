@@ -1,18 +1,104 @@
 #include "sim/world/gravity.h"
 
 #include <cmath>
+#include <limits>
+
+#include "sim/math/math.h"
 
 namespace sim {
+namespace {
 
-VECTOR3 Gravity(const VECTOR3& pos, const BodiesInFrame& b, double f) {
-    const VECTOR3 sun{b.sun0.x + (b.sun1.x - b.sun0.x) * f, b.sun0.y + (b.sun1.y - b.sun0.y) * f,
-                      b.sun0.z + (b.sun1.z - b.sun0.z) * f};
-    const VECTOR3 r{sun.x - pos.x, sun.y - pos.y, sun.z - pos.z};  // toward the sun
-    const double d2 = r.x * r.x + r.y * r.y + r.z * r.z;
-    if (d2 == 0.0) return {0, 0, 0};
-    const double d = std::sqrt(d2);
-    const double pull = kGravitation * kSunMass / (d2 * d);
-    return {r.x * pull, r.y * pull, r.z * pull};
+constexpr double kShareOfTotal = 1e-6;
+
+// M/d^2 of a body at a position, where the body is now [kg/m^2].
+double Pull(SolarSystem& system, int body, const VECTOR3& pos) {
+    const VECTOR3 r = system.now(body).pos - pos;
+    const double d2 = dot(r, r);
+    return d2 > 0 ? kBodies[body].mass / d2 : std::numeric_limits<double>::infinity();
+}
+
+int Count(GravitySources s) {
+    int n = 0;
+    for (; s != 0; s &= s - 1) ++n;
+    return n;
+}
+
+}  // namespace
+
+VECTOR3 Gravity(const VECTOR3& pos, GravitySources sources, const BodiesInFrame& bodies, double f) {
+    const std::vector<int>& by_mass = bodies.system->by_mass();
+    double ax = 0, ay = 0, az = 0;
+    for (int k = 0; sources != 0; ++k, sources >>= 1) {
+        if ((sources & 1) == 0) continue;
+        const int body = by_mass[static_cast<std::size_t>(k)];
+        const VECTOR3 p = bodies.frozen ? bodies.system->now(body).pos : bodies.system->in_frame(body, f);
+        const double rx = p.x - pos.x, ry = p.y - pos.y, rz = p.z - pos.z;  // toward the body
+        const double d2 = rx * rx + ry * ry + rz * rz;
+        if (d2 == 0.0) continue;
+        const double pull = kGravitation * kBodies[body].mass / (d2 * std::sqrt(d2));
+        ax += rx * pull;
+        ay += ry * pull;
+        az += rz * pull;
+    }
+    return {ax, ay, az};
+}
+
+GravitySources ScanSources(SolarSystem& system, const VECTOR3& pos) {
+    const std::vector<int>& by_mass = system.by_mass();
+    std::vector<double> pull(by_mass.size());
+    double total = 0;
+    for (std::size_t k = 0; k < by_mass.size(); ++k) total += pull[k] = Pull(system, by_mass[k], pos);
+    GravitySources sources = 0;
+    for (std::size_t k = 0; k < by_mass.size(); ++k) {
+        if (!(pull[k] > kShareOfTotal * total)) continue;
+        if (Count(sources) == kMostSources) {
+            std::size_t weakest = k;
+            for (std::size_t j = 0; j < k; ++j)
+                if (((sources >> j) & 1) != 0 && pull[j] < (weakest == k ? pull[k] : pull[weakest])) weakest = j;
+            if (weakest == k) continue;
+            sources &= ~(GravitySources{1} << weakest);
+        }
+        sources |= GravitySources{1} << k;
+    }
+    return sources;
+}
+
+void ReviseSources(SolarSystem& system, const VECTOR3& pos, GravitySources& sources, int& cursor) {
+    const std::vector<int>& by_mass = system.by_mass();
+    double total = 0, weakest_pull = 0;
+    int weakest = -1;
+    for (std::size_t k = 0; k < by_mass.size(); ++k) {
+        if (((sources >> k) & 1) == 0) continue;
+        const double p = Pull(system, by_mass[k], pos);
+        total += p;
+        if (weakest < 0 || p < weakest_pull) {
+            weakest = static_cast<int>(k);
+            weakest_pull = p;
+        }
+    }
+    if (weakest >= 0 && weakest_pull < kShareOfTotal * total) {
+        sources &= ~(GravitySources{1} << weakest);
+        total -= weakest_pull;
+    }
+    const int n = static_cast<int>(by_mass.size());
+    cursor = (cursor + 1) % n;
+    const GravitySources bit = GravitySources{1} << cursor;
+    if ((sources & bit) == 0 && Count(sources) < kMostSources &&
+        Pull(system, by_mass[static_cast<std::size_t>(cursor)], pos) > kShareOfTotal * total)
+        sources |= bit;
+}
+
+int DominantBody(SolarSystem& system, const VECTOR3& pos) {
+    int best = 0;
+    double best_pull = -1;
+    for (int body : system.by_mass()) {
+        const double p = Pull(system, body, pos);
+        if (p > best_pull) {
+            best = body;
+            best_pull = p;
+        }
+    }
+    return best;
 }
 
 }  // namespace sim

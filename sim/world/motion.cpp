@@ -48,8 +48,7 @@ FrameEnd MoveOneFrame(StepState& s, const BodiesInFrame& bodies, double dt) {
 }
 
 void Integrate(StepState& s, double dt) {
-    const VECTOR3 sun = World::get().sun_now().pos;
-    CommitFrame(s, MoveOneFrame(s, {sun, sun}, dt));
+    CommitFrame(s, MoveOneFrame(s, {&World::get().solar(), true}, dt));
 }
 
 }  // namespace sim

@@ -85,7 +85,7 @@ public:
 
     // The derivatives at a stage's state, `fraction` of the way through the frame.
     void Derive(Stage& st, double fraction) const {
-        st.acc = Gravity(st.pos, bodies_, fraction);
+        st.acc = Gravity(st.pos, s_.sources, bodies_, fraction);
         if (thrusting()) st.acc = st.acc + MatrixOf(st.q) * held_.force;
         st.arot = AngularAcceleration(held_.moment, st.w, s_.pmi);
     }

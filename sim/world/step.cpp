@@ -18,20 +18,25 @@ bool World::step(double dt) {
     // Every vessel moves; the new states are shown only once the post-steps,
     // which still see the frame's start (but the mass at its end), are done.
     frame_ends_.resize(n);
-    const VECTOR3 sun0 = sun_now().pos;
-    const BodiesInFrame bodies{sun0, dt != 0.0 ? sun_.at(clock_.simt_after(dt)).pos : sun0};
+    ReviseSourcesDue(simt);
+    // The bodies are set for the frame's end before any vessel moves.
+    SolarSystem& sys = solar();
+    const double simt1 = clock_.simt_after(dt);
+    if (dt != 0.0) sys.begin_frame(simt1);
+    const BodiesInFrame bodies{&sys};
     bool finite = true;
     for (std::size_t i = 0; i < n; ++i) {
         frame_ends_[i] = MoveOneFrame(states[i], bodies, dt);
         finite = FrameEndIsFinite(states[i], frame_ends_[i]) && finite;
     }
-    const double simt1 = clock_.simt_after(dt);
     if (finite && std::isfinite(simt1)) {
         const double mjd1 = clock_.mjd_at(simt1);
         for (std::size_t i = 0; i < n; ++i) states[i].clbk->clbkPostStep(simt1, dt, mjd1);
     }
     for (std::size_t i = 0; i < n; ++i) CommitFrame(states[i], frame_ends_[i]);
+    if (dt != 0.0) sys.end_frame();
     clock_.advance(dt);
+    ChooseReferencesDue(simt1);
     return finite && std::isfinite(clock_.mjd);
 }
 

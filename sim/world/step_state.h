@@ -8,6 +8,7 @@
 #include "host/Orbitersdk.h"
 #include "sim/math/math.h"
 #include "sim/math/quaternion.h"
+#include "sim/world/gravity.h"
 
 namespace sim {
 
@@ -41,6 +42,7 @@ struct alignas(64) StepState {
     VECTOR3 pos_base{0, 0, 0}, pos_add{0, 0, 0};  // [m]
     VECTOR3 vel_base{0, 0, 0}, vel_add{0, 0, 0};  // [m/s]
     Vessel* record = nullptr;  // the host's other records of it (thrusters, tanks, groups)
+    GravitySources sources = 0;  // the bodies whose pull it feels
 };
 static_assert(sizeof(StepState) == 6 * 64, "six cache lines a row");
 

@@ -8,10 +8,9 @@
 namespace sim {
 namespace {
 
-// Gravity alone at the position, where the bodies are now.
-VECTOR3 GravityNow(const VECTOR3& pos) {
-    const VECTOR3 sun = World::get().sun_now().pos;
-    return Gravity(pos, {sun, sun}, 0.0);
+// Gravity alone at the position, from the sources, where the bodies are now.
+VECTOR3 GravityNow(const VECTOR3& pos, GravitySources sources) {
+    return Gravity(pos, sources, {&World::get().solar(), true}, 0.0);
 }
 
 }  // namespace
@@ -19,13 +18,14 @@ VECTOR3 GravityNow(const VECTOR3& pos) {
 void Vessel::set_pos(const VECTOR3& pos) {
     state->pos = state->pos_base = pos;
     state->pos_add = {0, 0, 0};
-    state->acc = GravityNow(pos);
+    World::get().placed(*this);
+    state->acc = GravityNow(pos, state->sources);
 }
 
 void Vessel::set_vel(const VECTOR3& vel) {
     state->vel = state->vel_base = vel;
     state->vel_add = {0, 0, 0};
-    state->acc = GravityNow(state->pos);
+    state->acc = GravityNow(state->pos, state->sources);
 }
 
 void Vessel::set_attitude(const Mat3& R) {

@@ -110,7 +110,14 @@ struct OAPIFUNC Vessel {
     std::vector<std::unique_ptr<AnimationComponent>> components;
     std::unique_ptr<Visual> visual;
 
-    std::string status = "Orbiting Sun";
+    // The body the vessel's saved state is relative to (an index of the
+    // solar system's bodies: the sun at first), chosen again when the clock
+    // passes reference_due [s]; the sources of its gravity are revised when
+    // it passes sources_due, the revision's cursor at source_cursor.
+    int reference_body = 0;
+    double reference_due = 0;
+    double sources_due = 0;
+    int source_cursor = 0;
     // Channels of the two navigation receivers and of the transponder, kept
     // from the scenario and saved back (NAVFREQ, XPDR).
     std::array<std::uint32_t, 2> navfreq{};

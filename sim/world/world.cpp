@@ -1,5 +1,11 @@
 #include "sim/world/world.h"
 
+#include <algorithm>
+#include <limits>
+
+#include "sim/world/gravity.h"
+#include "sim/world/vessel.h"
+
 namespace sim {
 
 World::World() : classes_(root_), meshes_(root_, hooks_.faults(), warnings_) {}
@@ -16,20 +22,66 @@ void World::reset() {
     classes_.clear();
     meshes_.clear();
     clock_ = Clock{};
-    sun_started_ = false;
+    solar_ = SolarSystem{};
+    sources_due_ = reference_due_ = 0;
     environment_ = Environment{};
     keyboard_.release_all();
     warnings_.clear();
     hooks_.reset();
 }
 
-BodyState World::sun_now() {
-    if (!sun_started_ || sun_mjd0_ != clock_.mjd0) {
-        sun_.start(clock_.mjd0);
-        sun_mjd0_ = clock_.mjd0;
-        sun_started_ = true;
+SolarSystem& World::solar() {
+    if (!solar_.started() || solar_.mjd0() != clock_.mjd0 || solar_.time_now() != clock_.simt) {
+        solar_.start(clock_.mjd0);
+        if (clock_.simt != 0.0) {
+            solar_.begin_frame(clock_.simt);
+            solar_.end_frame();
+        }
     }
-    return sun_.at(clock_.simt);
+    return solar_;
+}
+
+// A vessel feels the bodies the simulator would pick for it at its place; its
+// first revision is a minute on, its reference body chosen again after the
+// next frame, as the simulator does it for a vessel just placed.
+void World::placed(Vessel& v) {
+    SolarSystem& sys = solar();
+    v.state->sources = ScanSources(sys, v.pos());
+    v.reference_body = DominantBody(sys, v.pos());
+    v.sources_due = clock_.simt + 60.0;
+    v.reference_due = clock_.simt;
+    sources_due_ = std::min(sources_due_, v.sources_due);
+    reference_due_ = std::min(reference_due_, v.reference_due);
+}
+
+void World::ReviseSourcesDue(double simt0) {
+    if (simt0 < sources_due_) return;
+    SolarSystem& sys = solar();
+    double next = std::numeric_limits<double>::infinity();
+    for (StepState& s : fleet_.states()) {
+        Vessel& v = *s.record;
+        if (simt0 >= v.sources_due) {
+            ReviseSources(sys, s.pos, s.sources, v.source_cursor);
+            v.sources_due = simt0 + 60.0;
+        }
+        next = std::min(next, v.sources_due);
+    }
+    sources_due_ = next;
+}
+
+void World::ChooseReferencesDue(double simt1) {
+    if (!(simt1 > reference_due_)) return;
+    SolarSystem& sys = solar();
+    double next = std::numeric_limits<double>::infinity();
+    for (StepState& s : fleet_.states()) {
+        Vessel& v = *s.record;
+        if (simt1 > v.reference_due) {
+            v.reference_body = DominantBody(sys, s.pos);
+            v.reference_due = simt1 + 100.0;
+        }
+        next = std::min(next, v.reference_due);
+    }
+    reference_due_ = next;
 }
 
 }  // namespace sim

@@ -11,7 +11,7 @@
 #include "sim/world/fleet.h"
 #include "sim/world/keyboard.h"
 #include "sim/world/mesh_store.h"
-#include "sim/solar/sun.h"
+#include "sim/solar/solar_system.h"
 #include "sim/world/propagator.h"
 #include "sim/world/test_hooks.h"
 #include "sim/world/warnings.h"
@@ -53,10 +53,14 @@ public:
     const Environment& environment() const { return environment_; }
     Warnings& warnings() { return warnings_; }
 
-    // The sun's state [m, m/s] at the simulated time now (the start of the
-    // frame under way): the bodies' positions the host's lines are relative to.
-    BodyState sun_now();
+    // The solar system, its session the clock's: the bodies where they are
+    // at the simulated time now (the start of the frame under way).
+    SolarSystem& solar();
+    // A body's global state now [m, m/s].
+    const BodyState& body_now(int body) { return solar().now(body); }
     TestHooks& hooks() { return hooks_; }
+    // A vessel placed: its sources are scanned, its reference body chosen.
+    void placed(Vessel& v);
 
     // One simulation step of dt seconds: the focus vessel's direct keys, every
     // vessel's pre-step, the motion, every vessel's post-step. False, with the
@@ -78,11 +82,12 @@ private:
     ClassModules classes_;
     MeshStore meshes_;
     Keyboard keyboard_;
-    // The sun: its ephemeris from the clock's date, and its state at the start
-    // of the frame (the end of the last one).
-    Sun sun_;
-    double sun_mjd0_ = 0;
-    bool sun_started_ = false;
+    SolarSystem solar_;
+    // The earliest time a vessel's gravity sources, and its reference body,
+    // are due to be revised [s].
+    double sources_due_ = 0, reference_due_ = 0;
+    void ReviseSourcesDue(double simt0);
+    void ChooseReferencesDue(double simt1);
     std::vector<FrameEnd> frame_ends_;  // a step's scratch: each vessel's state at the frame's end
     Fleet fleet_;  // last: its vessels go first, while the modules and meshes are there
 };

@@ -255,7 +255,7 @@ TEST_F(InProcessVesselTest, TurnedVesselsTurnTheirArraysToTheSunInTheirOwnFrame)
     // The vessel takes the global origin for the sun: these RPOS lines, relative
     // to the sun, place it 1 AU from the origin along each axis.
     const auto along = [](VECTOR3 global) {
-        const VECTOR3 rpos = global - sim::World::get().sun_now().pos;
+        const VECTOR3 rpos = global - sim::World::get().body_now(0).pos;
         return "RPOS " + sim::FormatShortest(rpos.x) + " " + sim::FormatShortest(rpos.y) + " " +
                sim::FormatShortest(rpos.z);
     };

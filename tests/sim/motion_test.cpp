@@ -189,17 +189,24 @@ TEST_F(Motion, AThrustersLevelIsTheLastSetThroughAnyOfItsGroups) {
 }
 
 // The sun stands where its series puts it (1.3e9 m from the origin at the
-// default date); Move holds it there, as the clock does not run.
+// default date); Move holds it there, as the clock does not run. The
+// vessel's sources are cut to the sun alone.
 TEST_F(Motion, TheSunPullsWithGmOverRSquared) {
-    const VECTOR3 sun = sim::World::get().sun_now().pos;
+    const VECTOR3 sun = sim::World::get().body_now(0).pos;
     EXPECT_GT(length(sun), 1e9);
+    const double kSunMass = sim::kBodies[0].mass;
     sim::Vessel* v = Create();
-    v->set_pos(sun + VECTOR3{1.496e11, 0, 0});
+    const auto place = [&](const VECTOR3& pos) {
+        v->set_pos(pos);
+        v->state->sources = 1;  // the heaviest body: the sun
+        v->set_vel(v->vel());   // its stored acceleration from that source
+    };
+    place(sun + VECTOR3{1.496e11, 0, 0});
     Move(v, 1.0);
-    EXPECT_NEAR(v->vel().x, -(sim::kGravitation * sim::kSunMass) / (1.496e11 * 1.496e11), 1e-15);
+    EXPECT_NEAR(v->vel().x, -(sim::kGravitation * kSunMass) / (1.496e11 * 1.496e11), 1e-15);
     // A circular orbit keeps its radius and speed over a day of 10 s steps.
-    const double r = 1.496e11, speed = std::sqrt((sim::kGravitation * sim::kSunMass) / r);
-    v->set_pos(sun + VECTOR3{r, 0, 0});
+    const double r = 1.496e11, speed = std::sqrt((sim::kGravitation * kSunMass) / r);
+    place(sun + VECTOR3{r, 0, 0});
     v->set_vel({0, 0, speed});
     Move(v, 10.0, 8640);
     EXPECT_NEAR(length(v->pos() - sun) / r, 1.0, 1e-9);

@@ -110,9 +110,15 @@ TEST_F(Scenario, BadHostLinesAndUnknownClassesNameFileAndLine) {
         {head + "  AROT 0 nan 0\nEND\nEND_SHIPS\n", "test.scn:4:", "AROT"},
         {head + "  PRPLEVEL 0:1.5\nEND\nEND_SHIPS\n", "test.scn:4:", "PRPLEVEL"},
         {head + "  PRPLEVEL 1:0.5\nEND\nEND_SHIPS\n", "test.scn:4:", "tank 1"},
-        {head + "  STATUS Orbiting Earth\nEND\nEND_SHIPS\n", "test.scn:4:", "not Earth"},
-        {head + "  STATUS Landed Moon\nEND\nEND_SHIPS\n", "test.scn:4:", "not Moon"},
-        {head + "  STATUS Landed\nEND\nEND_SHIPS\n", "test.scn:4:", "not a landed vessel"},
+        {head + "  STATUS Orbiting Io\nEND\nEND_SHIPS\n", "test.scn:4:", "does not move Io"},
+        {head + "  STATUS Orbiting Vulcan\nEND\nEND_SHIPS\n", "test.scn:4:", "no body \"Vulcan\""},
+        {head + "  STATUS Orbiting\nEND\nEND_SHIPS\n", "test.scn:4:", "not \"Orbiting BODY\""},
+        {head + "  STATUS Landed Moon\nEND\nEND_SHIPS\n", "test.scn:4:", "no surfaces for Moon"},
+        {head + "  STATUS Landed\nEND\nEND_SHIPS\n", "test.scn:4:", "a landed vessel"},
+        {head + "  STATUS Orbiting Earth\n  RPOS 0 6000000 0\nEND\nEND_SHIPS\n", "test.scn:5:",
+         "inside Earth, 6000000 m from its centre"},
+        {head + "  RPOS 0 3000000 0\n  STATUS Orbiting Mars\nEND\nEND_SHIPS\n", "test.scn:4:", "inside Mars"},
+        {head + "  STATUS Orbiting Moon\nEND\nEND_SHIPS\n", "test.scn:4:", "puts \"P\" inside Moon, 0 m"},
         {head + "  THLEVEL 0\nEND\nEND_SHIPS\n", "test.scn:4:", "THLEVEL"},
         {head + "  THLEVEL :1\nEND\nEND_SHIPS\n", "test.scn:4:", "THLEVEL"},
         {head + "  THLEVEL 0:inf\nEND\nEND_SHIPS\n", "test.scn:4:", "THLEVEL"},
@@ -159,19 +165,6 @@ TEST_F(Scenario, AStateThatIsNotFiniteIsNeverSaved) {
     EXPECT_EQ(simtest::ReadFile(path), "as it was\n");
 }
 
-// A zero of a position or velocity relative to the sun, which a load moves by
-// the sun's place and a save back, keeps no sign (nor does the simulator's):
-// the text with "-0.000" of RPOS and RVEL written "0.000".
-std::string WithoutZeroSigns(std::string text) {
-    for (const std::string zero : {" -0.000 ", " -0.0000 ", " -0.000\n", " -0.0000\n"}) {
-        for (std::size_t at = text.find(zero); at != std::string::npos; at = text.find(zero, at + 1)) {
-            const std::size_t line = text.rfind('\n', at) + 1;
-            if (text.compare(line, 7, "  RPOS ") == 0 || text.compare(line, 7, "  RVEL ") == 0) text.erase(at + 1, 1);
-        }
-    }
-    return text;
-}
-
 TEST_F(Scenario, ASavedFlightLoadsBackToTheSameStateAndText) {
     ASSERT_TRUE(sim::LoadScenarioFile(world(), std::string(VANTREL_ROOT_DIR) + "/Scenarios/Vantrel/Fleet.scn", error_))
         << error_;
@@ -183,18 +176,21 @@ TEST_F(Scenario, ASavedFlightLoadsBackToTheSameStateAndText) {
     PressKey(OAPI_KEY_G);
     for (int i = 0; i < 50; ++i) world().step(0.1);
     const std::string first = sim::ScenarioFileText(world());
-    const VECTOR3 pos = b->pos(), angvel = b->angvel();
+    // Relative to the sun: a session starts from its exact ephemeris, which
+    // the flight had between two samples of its grid.
+    const VECTOR3 pos = b->pos() - world().body_now(0).pos, angvel = b->angvel();
     const sim::Mat3 R = b->R();
 
     world().reset();
     ASSERT_TRUE(Load(first, "saved.scn")) << error_;
-    EXPECT_EQ(sim::ScenarioFileText(world()), WithoutZeroSigns(first));
+    EXPECT_EQ(sim::ScenarioFileText(world()), simtest::WithoutZeroSigns(first));
     sim::Vessel* again = world().fleet().focus().vessel();
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(again->name, "Vantrel-B");
     // To the places the simulator's lines keep: 1 mm, 0.0001 deg/s, 0.001 deg.
-    EXPECT_NEAR(again->pos().x, pos.x, 0.0005);
-    EXPECT_NEAR(again->pos().z, pos.z, 0.0005);
+    const VECTOR3 pos_again = again->pos() - world().body_now(0).pos;
+    EXPECT_NEAR(pos_again.x, pos.x, 0.0005);
+    EXPECT_NEAR(pos_again.z, pos.z, 0.0005);
     EXPECT_NEAR(again->angvel().x, angvel.x, 0.00005 * sim::kRadPerDeg);
     for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j) EXPECT_NEAR(again->R().m[i][j], R.m[i][j], 3 * 0.0005 * sim::kRadPerDeg);
@@ -271,7 +267,7 @@ TEST_F(Scenario, HostLinesSaveAsTheSimulatorWritesThem) {
         if (c.out[4].rfind("  PRPLEVEL 0:0.000000", 0) == 0) continue;  // that trace reads back empty
         world().reset();
         ASSERT_TRUE(Load(saved, "saved.scn")) << error_;
-        EXPECT_EQ(sim::ScenarioFileText(world()), WithoutZeroSigns(saved));
+        EXPECT_EQ(sim::ScenarioFileText(world()), simtest::WithoutZeroSigns(saved));
     }
     // A vessel without a transponder has no XPDR line, as the simulator's ShuttlePB.
     world().fleet().find("P")->caps.transponder = false;
@@ -352,7 +348,7 @@ TEST_F(Scenario, AFileTheSimulatorSavedSavesAsItWas) {
         after_skipped = skipping;
         if (line == "END_URLDESC" || line == "END_CAMERA") skipping = false;
     }
-    EXPECT_EQ(sim::ScenarioFileText(world()), WithoutZeroSigns(expected));
+    EXPECT_EQ(sim::ScenarioFileText(world()), simtest::WithoutZeroSigns(expected));
 }
 
 }  // namespace

@@ -75,4 +75,14 @@ std::string NewVesselScenario(const std::string& name) {
            "  PRPLEVEL 0:1\nEND\nEND_SHIPS\n";
 }
 
+std::string WithoutZeroSigns(std::string text) {
+    for (const std::string zero : {" -0.000 ", " -0.0000 ", " -0.000\n", " -0.0000\n"}) {
+        for (std::size_t at = text.find(zero); at != std::string::npos; at = text.find(zero, at + 1)) {
+            const std::size_t line = text.rfind('\n', at) + 1;
+            if (text.compare(line, 7, "  RPOS ") == 0 || text.compare(line, 7, "  RVEL ") == 0) text.erase(at + 1, 1);
+        }
+    }
+    return text;
+}
+
 }  // namespace simtest

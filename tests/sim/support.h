@@ -24,6 +24,9 @@ private:
 };
 
 std::string ReadFile(const std::string& path);
+// A saved scenario's text with the signs of RPOS and RVEL components that
+// round to zero dropped: a reload may round the other side of zero.
+std::string WithoutZeroSigns(std::string text);
 
 struct Run {
     int status = -1;

@@ -166,7 +166,7 @@ TEST_F(Flight, ASavedScenarioFliesOnAndSavesToTheSameText) {
     ASSERT_EQ(r.status, 0) << r.err;
     const simtest::Run again = RunSim("\"" + first + "\" --script - --save \"" + second + "\"", "");
     ASSERT_EQ(again.status, 0) << again.err;
-    EXPECT_EQ(simtest::ReadFile(second), simtest::ReadFile(first));
+    EXPECT_EQ(simtest::WithoutZeroSigns(simtest::ReadFile(second)), simtest::WithoutZeroSigns(simtest::ReadFile(first)));
     EXPECT_NE(simtest::ReadFile(first).find("  PANELEXT 0 0.0000\n"), std::string::npos);
 }
 

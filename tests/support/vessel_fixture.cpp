@@ -1,5 +1,6 @@
 #include "support/vessel_fixture.h"
 
+#include "sim/files/host_state.h"
 #include "sim/files/scenario_block.h"
 #include "support/linked_class.h"
 
@@ -19,6 +20,8 @@ std::vector<std::string> Load(sim::Vessel* v, std::vector<std::string> lines) {
     sim::ScenarioBlock block = sim::ScenarioBlock::from_lines(std::move(lines));
     sim::LoadStatus status{&block, {}};
     v->clbk()->clbkLoadStateEx(block.handle(), &status);
+    std::string error;
+    if (status.errors.empty() && !sim::PlaceLoadedVessel(*v, status, error)) status.errors.push_back(error);
     return status.errors;
 }
 

@@ -67,7 +67,7 @@ bool PrintState(VESSEL& v, std::ostream& out) {
 
 void PrintSummary(const VESSEL& v, std::ostream& out) {
     VECTOR3 vel, w;
-    v.GetRelativeVel(oapiGetGbodyByName(const_cast<char*>("Sun")), vel);
+    v.GetRelativeVel(v.GetGravityRef(), vel);  // relative to the reference body
     v.GetAngularVel(w);
     out << "summary " << v.GetName() << " t " << G(oapiGetSimTime()) << " mass " << G(v.GetMass()) << " speed "
         << G(Length(vel)) << " rate " << G(Length(w)) << '\n';

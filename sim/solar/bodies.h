@@ -1,0 +1,45 @@
+// The bodies of the solar system the simulator's Sol.cfg names, in its
+// order, with what their configurations say of them: a table, walked by the
+// solar system's loops.
+#pragma once
+
+#include <cstddef>
+
+#include "sim/solar/orbital_elements.h"
+
+namespace sim {
+
+enum class Theory {
+    Vsop87E,   // rectangular, about the solar system's barycentre (the sun)
+    Vsop87B,   // heliocentric spherical (the planets)
+    Elp82,     // the Moon's main problem, about the Earth
+    Elements,  // a fixed Kepler orbit about the parent
+    // A theory this host does not have (Lieske's E5 for Jupiter's four large
+    // moons, TASS 1.7 for Saturn's): the body is left out of the system.
+    NotBuilt,
+};
+
+// Where the simulator puts a planet's centre against its series' point.
+enum class Centre {
+    AtSeries,            // the series is the body's own centre
+    SystemBarycentre,    // the series is its system's barycentre: the moons' pull is taken off
+};
+
+struct BodyRecord {
+    const char* name;
+    int parent;              // index of the body it moves about; -1 for the sun
+    double mass;             // [kg]
+    double size;             // mean radius [m]
+    Theory theory;
+    const char* data;        // the theory's data file, built in
+    double error_limit;      // the series' truncation
+    double sampling;         // the interval it is evaluated on [s]; 0 for every frame
+    double radius_scale;     // the planet's distance [AU] its radius terms are judged against
+    Centre centre;
+    OrbitalElements elements;
+};
+
+extern const BodyRecord kBodies[];
+extern const std::size_t kBodyCount;
+
+}  // namespace sim

@@ -1,0 +1,15 @@
+// One body's position and velocity.
+#pragma once
+
+#include "host/types.h"
+
+namespace sim {
+
+// Global axes (ecliptic and equinox of J2000, y to the ecliptic's north),
+// or relative to a parent body in those axes [m, m/s].
+struct BodyState {
+    VECTOR3 pos{0, 0, 0};
+    VECTOR3 vel{0, 0, 0};
+};
+
+}  // namespace sim

@@ -1,0 +1,243 @@
+#include "sim/solar/solar_system.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
+#include "sim/math/math.h"
+#include "sim/math/portable_math.h"
+#include "sim/solar/series_text.h"
+
+namespace sim {
+namespace {
+
+constexpr double kAu = 299792458.0 * 499.004783806;  // [m], as the simulator has it
+constexpr double kSecondsPerMillennium = 365250.0 * 86400.0;
+
+// The built-in theories, read once per process.
+const Vsop87Series& Vsop(int body) {
+    static std::vector<Vsop87Series> series = [] {
+        std::vector<Vsop87Series> all(kBodyCount);
+        for (std::size_t i = 0; i < kBodyCount; ++i) {
+            const BodyRecord& b = kBodies[i];
+            if (b.theory != Theory::Vsop87E && b.theory != Theory::Vsop87B) continue;
+            std::string error;
+            if (!all[i].Read(SeriesText(b.data), b.error_limit, b.radius_scale, error))
+                throw std::logic_error(std::string("the built-in ") + b.data + ": " + error);
+        }
+        return all;
+    }();
+    return series[static_cast<std::size_t>(body)];
+}
+
+const Elp82& MoonTheory(int body) {
+    static const Elp82 theory = [body] {
+        Elp82 t;
+        std::string error;
+        if (!t.Read(SeriesText(kBodies[body].data), kBodies[body].error_limit, error))
+            throw std::logic_error(std::string("the built-in ") + kBodies[body].data + ": " + error);
+        return t;
+    }();
+    return theory;
+}
+
+// Spherical (longitude, latitude [rad], radius [AU] and their rates per
+// second) to rectangular in the host's axes [m, m/s].
+BodyState FromPolar(const Sample& s) {
+    const double l = s.v[0], b = s.v[1], rad = s.v[2] * kAu;
+    const double cl = sim::cos(l), sl = sim::sin(l), cb = sim::cos(b), sb = sim::sin(b);
+    const double vl = rad * cb * s.v[3], vb = rad * s.v[4], vr = kAu * s.v[5];
+    return {{rad * cb * cl, rad * sb, rad * cb * sl},
+            {cl * cb * vr - cl * sb * vb - sl * vl, sb * vr + cb * vb, sl * cb * vr - sl * sb * vb + cl * vl}};
+}
+
+Sample FromState(const BodyState& s) { return {{s.pos.x, s.pos.y, s.pos.z, s.vel.x, s.vel.y, s.vel.z}}; }
+BodyState ToState(const Sample& s) { return {{s.v[0], s.v[1], s.v[2]}, {s.v[3], s.v[4], s.v[5]}}; }
+
+}  // namespace
+
+int SolarSystem::Find(std::string_view name) {
+    for (std::size_t i = 0; i < kBodyCount; ++i)
+        if (name == kBodies[i].name) return static_cast<int>(i);
+    return -1;
+}
+
+std::size_t SolarSystem::KeptTerms(int body) {
+    switch (kBodies[body].theory) {
+        case Theory::Vsop87E:
+        case Theory::Vsop87B: return Vsop(body).kept_terms();
+        case Theory::Elp82: return MoonTheory(body).kept_terms();
+        default: return 0;
+    }
+}
+
+void SolarSystem::start(double mjd0) {
+    mjd0_ = mjd0;
+    t0_ = t1_ = 0;
+    samplers_.assign(kBodyCount, Sampler{});
+    orbits_.assign(kBodyCount, KeplerOrbit{});
+    by_mass_.clear();
+    for (std::size_t i = 0; i < kBodyCount; ++i) {
+        const BodyRecord& b = kBodies[i];
+        const int body = static_cast<int>(i);
+        switch (b.theory) {
+            case Theory::Vsop87E:
+                samplers_[i].start(
+                    [body, mjd0](double t) {
+                        const SeriesValue v = Vsop(body).At(mjd0 + t * (1 / 86400.0));
+                        const double k = kAu / kSecondsPerMillennium;
+                        return Sample{{v.c[0] * kAu, v.c[2] * kAu, v.c[1] * kAu, v.rate[0] * k, v.rate[2] * k,
+                                       v.rate[1] * k}};
+                    },
+                    b.sampling, SampleForm::Rectangular);
+                break;
+            case Theory::Vsop87B:
+                samplers_[i].start(
+                    [body, mjd0](double t) {
+                        const SeriesValue v = Vsop(body).At(mjd0 + t * (1 / 86400.0));
+                        const double k = 1 / kSecondsPerMillennium;
+                        return Sample{{v.c[0], v.c[1], v.c[2], v.rate[0] * k, v.rate[1] * k, v.rate[2] * k}};
+                    },
+                    b.sampling, SampleForm::Polar);
+                break;
+            case Theory::Elp82:
+                samplers_[i].start([body, mjd0](double t) { return FromState(MoonTheory(body).At(mjd0 + t * (1 / 86400.0))); },
+                                   b.sampling, SampleForm::Rectangular);
+                break;
+            case Theory::Elements:
+                orbits_[i].start(b.elements, kGravitation * (kBodies[b.parent].mass + b.mass), mjd0);
+                break;
+            case Theory::NotBuilt:
+                continue;
+        }
+        by_mass_.push_back(body);
+    }
+    std::stable_sort(by_mass_.begin(), by_mass_.end(),
+                     [](int a, int b) { return kBodies[a].mass > kBodies[b].mass; });
+    start_.assign(kBodyCount, Held{});
+    end_.assign(kBodyCount, Held{});
+    fraction_.assign(kBodyCount, -1.0);
+    fraction_pos_.assign(kBodyCount, VECTOR3{0, 0, 0});
+    started_ = true;
+}
+
+void SolarSystem::begin_frame(double simt1) {
+    t1_ = simt1;
+    for (std::size_t i = 0; i < kBodyCount; ++i)
+        if (kBodies[i].theory != Theory::Elements && Built(static_cast<int>(i))) samplers_[i].advance(simt1);
+    std::fill(fraction_.begin(), fraction_.end(), -1.0);
+}
+
+void SolarSystem::end_frame() {
+    std::swap(start_, end_);
+    for (Held& h : end_) h.t = -1;
+    t0_ = t1_;
+    std::fill(fraction_.begin(), fraction_.end(), -1.0);
+}
+
+BodyState SolarSystem::Relative(int body, double t) {
+    const BodyRecord& b = kBodies[body];
+    const std::size_t i = static_cast<std::size_t>(body);
+    BodyState s;
+    switch (b.theory) {
+        case Theory::Vsop87E:
+        case Theory::Elp82: s = ToState(samplers_[i].at(t)); break;
+        case Theory::Vsop87B: s = FromPolar(samplers_[i].at(t)); break;
+        case Theory::Elements: s = orbits_[i].at(t); break;
+        case Theory::NotBuilt: break;
+    }
+    if (b.centre == Centre::SystemBarycentre) {
+        // The series' point is the barycentre of the planet and its moons,
+        // which move about the planet's centre.
+        VECTOR3 moment{0, 0, 0}, moment_rate{0, 0, 0};
+        double moons = 0;
+        for (std::size_t m = 0; m < kBodyCount; ++m) {
+            if (kBodies[m].parent != body || !Built(static_cast<int>(m))) continue;
+            const BodyState moon = Relative(static_cast<int>(m), t);
+            moment = moment + moon.pos * kBodies[m].mass;
+            moment_rate = moment_rate + moon.vel * kBodies[m].mass;
+            moons += kBodies[m].mass;
+        }
+        const double total = b.mass + moons;
+        s.pos = s.pos - moment * (1 / total);
+        s.vel = s.vel - moment_rate * (1 / total);
+    }
+    return s;
+}
+
+BodyState SolarSystem::Global(int body, double t) {
+    BodyState s = Relative(body, t);
+    const int parent = kBodies[body].parent;
+    if (parent >= 0) {
+        const BodyState& p = (t == t0_) ? now(parent) : at_end(parent);
+        s.pos = s.pos + p.pos;
+        s.vel = s.vel + p.vel;
+    }
+    return s;
+}
+
+const BodyState& SolarSystem::Memo(std::vector<Held>& held, int body, double t) {
+    Held& h = held[static_cast<std::size_t>(body)];
+    if (h.t != t) {
+        h.state = Global(body, t);
+        h.t = t;
+    }
+    return h.state;
+}
+
+const BodyState& SolarSystem::now(int body) { return Memo(start_, body, t0_); }
+const BodyState& SolarSystem::at_end(int body) { return Memo(end_, body, t1_); }
+
+VECTOR3 SolarSystem::in_frame(int body, double f) {
+    if (f == 0.0) return now(body).pos;
+    if (f == 1.0) return at_end(body).pos;
+    const std::size_t i = static_cast<std::size_t>(body);
+    if (fraction_[i] == f) return fraction_pos_[i];
+    const int parent = kBodies[body].parent;
+    VECTOR3 pos;
+    if (parent < 0) {
+        const VECTOR3 p0 = now(body).pos, p1 = at_end(body).pos;
+        pos = p0 + (p1 - p0) * f;
+    } else {
+        // Halve the frame, each half's middle by the normalised sum and the
+        // mean radius, until the part is within a hundredth of it; then
+        // linearly along that part.
+        VECTOR3 a = now(body).pos - now(parent).pos, b = at_end(body).pos - at_end(parent).pos;
+        double fa = 0, fb = 1;
+        for (;;) {
+            const double fm = 0.5 * (fa + fb);
+            const double ra = length(a), rb = length(b);
+            const VECTOR3 sum = a + b;
+            const double rs = length(sum);
+            const VECTOR3 m = rs > 0 ? sum * ((ra + rb) * 0.5 / rs) : sum;
+            if (f == fm) {
+                a = b = m;
+                fa = fb = f;
+                break;
+            }
+            if (f < fm) {
+                b = m;
+                fb = fm;
+            } else {
+                a = m;
+                fa = fm;
+            }
+            if (fb - fa < 1e-2) break;
+        }
+        VECTOR3 rel = a;
+        if (fb > fa) {
+            const double u = (f - fa) / (fb - fa);
+            const double ra = length(a), rb = length(b);
+            const VECTOR3 line = a + (b - a) * u;
+            const double rl = length(line);
+            rel = rl > 0 ? line * ((ra + (rb - ra) * u) / rl) : line;
+        }
+        pos = rel + in_frame(parent, f);
+    }
+    fraction_[i] = f;
+    fraction_pos_[i] = pos;
+    return pos;
+}
+
+}  // namespace sim
