@@ -25,29 +25,14 @@ struct Tolerance {
     double growth_cap = 1e300;
 };
 
-// The planets' pull, which the reference host leaves out: Venus, Jupiter and
-// Earth (relative to the sun's own pull toward them) add at most 1e-6 m/s^2
-// where the flights go (beyond 0.25 AU of Venus and of Earth). It moves the
-// velocity by that times T and the position by half of it times T^2.
-constexpr double kPlanetPull = 1e-6;  // [m/s^2]
-// The simulator's sun moves on its ephemeris sampled every 1497 s and
-// interpolated along the chord between samples, while the vessels it pulls
-// move on: a position relative to it departs by up to a t (1497 s - t) / 2
-// at t into an interval, at most a (1497 s)^2 / 8, with the sun's own
-// acceleration a of up to 2.3e-7 m/s^2 (Jupiter's and Saturn's pull).
-constexpr double kSunInterval = 1497;  // [s]
-constexpr double kSunAcceleration = 2.3e-7;  // [m/s^2]
-constexpr double kSunChordRate = kSunAcceleration * kSunInterval / 2;                  // [m/s]
-constexpr double kSunChordMost = kSunAcceleration * kSunInterval * kSunInterval / 8;  // [m]
-
 constexpr Tolerance kExact{"", 0, 0};
 constexpr Tolerance kTime{"time", 1e-9, 0};  // [s] the same fixed frames, summed
 // The same torques through the same propagator: the last bits of the sums.
 constexpr Tolerance kRate{"angular velocity", 1e-15, 1e-9};  // [rad/s]
 constexpr Tolerance kMass{"mass", 0, 1e-12};                  // [kg] the same burn
-constexpr Tolerance kSpeed{"speed", 1e-6, 0, kPlanetPull};    // [m/s] relative to the sun
-constexpr Tolerance kPosition{"position", 1e-3, 0, kSunChordRate, kPlanetPull / 2, kSunChordMost};  // [m]
-constexpr Tolerance kVelocity{"velocity", 1e-6, 0, kPlanetPull};         // [m/s]
+constexpr Tolerance kSpeed{"speed", 1e-6, 0};        // [m/s] relative to the reference body
+constexpr Tolerance kPosition{"position", 1e-3, 0};  // [m]
+constexpr Tolerance kVelocity{"velocity", 1e-6, 0};  // [m/s]
 // Tracking position, 0..1 of the arrays' turn: both hosts put the global
 // origin at the solar system's barycentre, which the vessel takes for the
 // sun, and the vessel's position there agrees to metres in 1.5e11 m: what
