@@ -202,7 +202,7 @@ bool ParseCommand(LineReader& in, std::string_view line_text, ScriptCommand& c) 
     };
     static constexpr Plain kPlain[] = {{"anim", ScriptOp::Anim},     {"angvel", ScriptOp::Angvel},
                                        {"groups", ScriptOp::Groups}, {"state", ScriptOp::State},
-                                       {"summary", ScriptOp::Summary}};
+                                       {"summary", ScriptOp::Summary}, {"clock", ScriptOp::Clock}};
     for (const Plain& p : kPlain) {
         if (op != p.name) continue;
         c.op = p.op;

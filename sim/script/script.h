@@ -8,6 +8,7 @@
 //   thrust GROUP LEVEL     control level 0..1 of a thruster group type
 //   hud W H | anim | angvel | groups | pose G | state | summary
 //   save FILE | focus NAME | echo TEXT
+//   clock                  "clock S": wall-clock seconds since the flight began
 //   picture FILE.png [W H] a picture of the focus vessel and its HUD (default 1024 x 768)
 //   view AZIMUTH ELEVATION [DISTANCE]   where the camera of the next pictures stands
 //
@@ -25,7 +26,7 @@ namespace sim {
 
 enum class ScriptOp {
     Step, Run, Press, Hold, Release, ReleaseAll, Thrust,
-    Hud, Anim, Angvel, Groups, Pose, State, Summary, Save, Focus, Echo, Picture, View,
+    Hud, Anim, Angvel, Groups, Pose, State, Summary, Save, Focus, Echo, Picture, View, Clock,
 };
 
 // A key with or without Shift, and its name as printed ("shift+numpad5").

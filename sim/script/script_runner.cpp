@@ -1,6 +1,7 @@
 #include "sim/script/script_runner.h"
 
 #include <charconv>
+#include <chrono>
 #include <new>
 
 #include "sim/api/sketchpad.h"
@@ -127,6 +128,7 @@ bool CheckScript(const World& world, const Script& script, std::string& error, c
 bool RunScript(World& world, const Script& script, std::ostream& out, std::string& error, PictureTaker* pictures) try {
     Keyboard& keyboard = world.keyboard();
     CameraView view;
+    const auto began = std::chrono::steady_clock::now();
     for (const ScriptCommand& c : script.commands) {
         Vessel* v = world.fleet().focus().vessel();
         // Nothing is written once the output is lost: what is still buffered
@@ -193,6 +195,10 @@ bool RunScript(World& world, const Script& script, std::ostream& out, std::strin
                 break;
             case ScriptOp::Focus: world.fleet().focus().set(world.fleet().find(c.text)); break;
             case ScriptOp::Echo: out << c.text << '\n'; break;
+            case ScriptOp::Clock:
+                out << "clock " << G(std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count())
+                    << '\n';
+                break;
             case ScriptOp::View: view = c.view; break;
             case ScriptOp::Picture:
                 if (pictures == nullptr || !pictures->take(*v, view, c.width, c.height, c.text, error)) {

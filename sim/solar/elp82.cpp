@@ -119,18 +119,23 @@ BodyState Elp82::At(double mjd) const {
     const double x[3] = {r * cb * cl, r * cb * sl, r * sb};
     const double v[3] = {dr * cb * cl - r * sb * db * cl - r * cb * sl * dl,
                          dr * cb * sl - r * sb * db * sl + r * cb * cl * dl, dr * sb + r * cb * db};
-    // To the ecliptic and equinox of J2000 (the rotation's own rate, some
-    // 1e-6 m/s, is left out).
-    double pw = Poly5(kP, T) * T, qw = Poly5(kQ, T) * T;
-    const double ra = 2 * std::sqrt(1 - pw * pw - qw * qw);
+    // To the ecliptic and equinox of J2000; the rotation turns too (up to
+    // some 3e-5 m/s of the velocity), rates per Julian century.
+    const double p = Poly5(kP, T), q = Poly5(kQ, T);
+    const double pw = p * T, qw = q * T;
+    const double dpw = kP[0] + T * (2 * kP[1] + T * (3 * kP[2] + T * (4 * kP[3] + T * 5 * kP[4])));
+    const double dqw = kQ[0] + T * (2 * kQ[1] + T * (3 * kQ[2] + T * (4 * kQ[3] + T * 5 * kQ[4])));
+    const double ra = 2 * std::sqrt(1 - pw * pw - qw * qw), dra = -4 * (pw * dpw + qw * dqw) / ra;
     const double pwqw = 2 * pw * qw, pw2 = 1 - 2 * pw * pw, qw2 = 1 - 2 * qw * qw;
-    pw *= ra;
-    qw *= ra;
-    const double m[3][3] = {{pw2, pwqw, pw}, {pwqw, qw2, -qw}, {-pw, qw, pw2 + qw2 - 1}};
+    const double P = pw * ra, Q = qw * ra;
+    const double dpwqw = 2 * (dpw * qw + pw * dqw), dpw2 = -4 * pw * dpw, dqw2 = -4 * qw * dqw;
+    const double dP = dpw * ra + pw * dra, dQ = dqw * ra + qw * dra;
+    const double m[3][3] = {{pw2, pwqw, P}, {pwqw, qw2, -Q}, {-P, Q, pw2 + qw2 - 1}};
+    const double dm[3][3] = {{dpw2, dpwqw, dP}, {dpwqw, dqw2, -dQ}, {-dP, dQ, dpw2 + dqw2}};
     double X[3], V[3];
     for (int i = 0; i < 3; ++i) {
         X[i] = m[i][0] * x[0] + m[i][1] * x[1] + m[i][2] * x[2];
-        V[i] = m[i][0] * v[0] + m[i][1] * v[1] + m[i][2] * v[2];
+        V[i] = m[i][0] * v[0] + m[i][1] * v[1] + m[i][2] * v[2] + dm[i][0] * x[0] + dm[i][1] * x[1] + dm[i][2] * x[2];
     }
     constexpr double kMetresPerKm = 1000.0, kVelocity = 1000.0 / (kDaysPerCentury * 86400.0);
     return {{X[0] * kMetresPerKm, X[2] * kMetresPerKm, X[1] * kMetresPerKm},

@@ -70,14 +70,17 @@ TEST(CompareFlights, ReportsBothLinesOfADisagreement) {
 
 // Position and velocity may drift apart by the planets' pull over the flight,
 // and no further.
-TEST(CompareFlights, PositionsAndVelocitiesMayDriftByThePlanetsPullOverTheFlight) {
+// Both hosts move the same bodies the same way: positions and velocities
+// agree to the saved state's digits however long the flight.
+TEST(CompareFlights, PositionsAndVelocitiesAgreeToTheirDigitsHoweverLongTheFlight) {
     const char* ref = "RPOS 1000.000 0.000 0.000\nRVEL 1.0000 0 0\n";
-    const char* real = "RPOS 1004.000 0.000 0.000\nRVEL 1.0020 0 0\n";
-    EXPECT_NE(realhost::CompareFlights(ref, real, 100), "");    // 2 cm, 0.1 mm/s
-    EXPECT_EQ(realhost::CompareFlights(ref, real, 3000), "");   // 4.6 m, 3 mm/s
+    for (double seconds : {10.0, 3600.0}) {
+        EXPECT_NE(realhost::CompareFlights(ref, "RPOS 1000.004 0.000 0.000\nRVEL 1.0000 0 0\n", seconds), "");
+        EXPECT_NE(realhost::CompareFlights(ref, "RPOS 1000.000 0.000 0.000\nRVEL 1.0002 0 0\n", seconds), "");
+        EXPECT_EQ(realhost::CompareFlights(ref, "RPOS 1000.001 0.000 0.000\nRVEL 1.0001 0 0\n", seconds), "");
+    }
     realhost::Margins margins;
-    realhost::CompareFlights(ref, real, 4000, &margins);
-    EXPECT_NEAR(margins["position"].worst, 4 - 0.001, 1e-6);  // beyond the printed digits
-    const double sun = 2.3e-7 * 1497 * 1497 / 8;             // the sun's sampled path, at most
-    EXPECT_NEAR(margins["position"].share, (4 - 0.001) / (1e-3 + sun + 0.5e-6 * 4000 * 4000), 1e-9);
+    realhost::CompareFlights(ref, "RPOS 1000.002 0.000 0.000\nRVEL 1.0000 0 0\n", 3600, &margins);
+    EXPECT_NEAR(margins["position"].worst, 0.002 - 0.001, 1e-9);  // beyond the printed digits
+    EXPECT_NEAR(margins["position"].share, (0.002 - 0.001) / 1e-3, 1e-6);
 }

@@ -6,6 +6,7 @@
 // The file appears only when the script has been flown to its end; if the run
 // ends sooner, or the script cannot be flown, it holds one "error: ..." line.
 #define ORBITER_MODULE
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -13,6 +14,7 @@
 #include <string>
 
 #include "Orbitersdk.h"
+#include "sim/text/number_text.h"
 #include "tools/realhost_pilot/flight_plan.h"
 #include "tools/realhost_pilot/observations.h"
 
@@ -50,6 +52,7 @@ public:
         if (output_path_.empty()) return Log("VANTREL_PILOT_OUTPUT names no output file");
         if (!pilot::LoadFlightPlan(Env("VANTREL_PILOT_SCRIPT"), plan_, error)) return Stop(error);
         flying_ = true;
+        began_ = std::chrono::steady_clock::now();
         Fly();
     }
 
@@ -171,6 +174,10 @@ private:
                 break;
             }
             case sim::ScriptOp::Echo: out_ << c.text << '\n'; break;
+            case sim::ScriptOp::Clock:
+                out_ << "clock " << sim::FormatG17(std::chrono::duration<double>(std::chrono::steady_clock::now() - began_).count())
+                     << '\n';
+                break;
             default: break;  // refused when the script was read
         }
         return true;
@@ -196,6 +203,7 @@ private:
     long long frames_left_ = 0;
     long long frame_ = 0;  // the frames begun since the run started
     bool flying_ = false;
+    std::chrono::steady_clock::time_point began_;  // when the flight began, for `clock`
     bool holding_ = false;
     char held_[256] = {};
 };

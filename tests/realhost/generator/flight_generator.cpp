@@ -82,7 +82,43 @@ constexpr double kGroupAcceleration = 24.0;  // [deg/s^2] at level 1
 constexpr double kWheelAcceleration = 2.0;   // [deg/s^2] an axis
 constexpr double kWheelRate = 10.0;          // [deg/s] an axis
 
-std::string Ship(Random& r, int index, std::vector<double>& place, double top_rate) {
+// Bodies a fleet may fly near, each above its radius and the simulator's
+// atmosphere (which the reference host does not have) by the height given.
+struct NearBody {
+    const char* name;
+    double gm;        // [m^3/s^2], G times the simulator's mass
+    double radius;    // [m]
+    double lowest;    // least height above the radius [m]
+};
+constexpr double kG = 6.67259e-11;
+// Not the Moon: a vessel placed relative to it drifts from the simulator's
+// by some 7e-6 m/s (its Moon's velocity and the rate of its Moon's position
+// part by that much), past the saved state's digits within minutes.
+constexpr NearBody kNearBodies[] = {
+    {"Earth", kG * 5.973698968e24, 6.37101e6, 3000e3},
+    {"Mars", kG * 6.418542e23, 3.39e6, 1000e3},
+    {"Venus", kG * 4.86855374e24, 6.05184e6, 1000e3},
+    {"Mercury", kG * 3.301880e23, 2.4394e6, 100e3},
+};
+
+// A place and velocity near the body: at one to four times the least
+// height, moving across the radius at 1 to 1.15 times the circular speed,
+// so that the orbit climbs from there and never comes lower.
+std::vector<double> NearPlace(Random& r, const NearBody& b) {
+    const double d = b.radius + b.lowest * r.uniform(1, 4);
+    double u[3] = {r.uniform(-1, 1), r.uniform(-1, 1), r.uniform(-1, 1)};
+    const double un = std::sqrt(u[0] * u[0] + u[1] * u[1] + u[2] * u[2]) + 1e-9;
+    for (double& c : u) c /= un;
+    // A direction across u: u x (a fixed axis not along it), made unit.
+    const double a[3] = {std::fabs(u[1]) < 0.9 ? 0.0 : 1.0, std::fabs(u[1]) < 0.9 ? 1.0 : 0.0, 0.0};
+    double w[3] = {u[1] * a[2] - u[2] * a[1], u[2] * a[0] - u[0] * a[2], u[0] * a[1] - u[1] * a[0]};
+    const double wn = std::sqrt(w[0] * w[0] + w[1] * w[1] + w[2] * w[2]);
+    const double speed = std::sqrt(b.gm / d) * r.uniform(1.0, 1.15);
+    for (double& c : w) c *= speed / wn;
+    return {u[0] * d, u[1] * d, u[2] * d, w[0], w[1], w[2]};
+}
+
+std::string Ship(Random& r, int index, std::vector<double>& place, double top_rate, const char* body) {
     std::string s = "G" + std::to_string(index) + ":Vantrel\n";
     for (std::string_view key : kMechanismKeys) {
         if (!r.chance(0.7)) continue;
@@ -101,7 +137,7 @@ std::string Ship(Random& r, int index, std::vector<double>& place, double top_ra
         place = {dist * std::cos(lat) * std::cos(lon), dist * std::sin(lat), dist * std::cos(lat) * std::sin(lon),
                  -speed * std::sin(lon), speed * r.uniform(-0.02, 0.02), speed * std::cos(lon)};
     }
-    s += "  STATUS Orbiting Sun\n";
+    s += std::string("  STATUS Orbiting ") + body + "\n";
     s += "  RPOS" + Format(" %.3f", place[0] + r.uniform(-5e3, 5e3)) + Format(" %.3f", place[1] + r.uniform(-5e3, 5e3)) +
          Format(" %.3f", place[2] + r.uniform(-5e3, 5e3)) + "\n";
     s += "  RVEL" + Format(" %.4f", place[3] + r.uniform(-1, 1)) + Format(" %.4f", place[4] + r.uniform(-1, 1)) +
@@ -148,8 +184,17 @@ GeneratedFlight GenerateFlight(std::uint64_t seed) {
     f.scenario = "BEGIN_DESC\nA generated flight, seed " + std::to_string(seed) + ".\nEND_DESC\n\n" +
                  "BEGIN_ENVIRONMENT\n  System Sol\n  Date MJD 60000.0\nEND_ENVIRONMENT\n\n" +
                  "BEGIN_FOCUS\n  Ship G1\nEND_FOCUS\n\nBEGIN_SHIPS\n";
+    // A third of the fleets fly near a planet or the Moon, drawn apart from
+    // the rest so that the flights in solar orbit stay as they were.
+    Random where(seed * 0x9E3779B97F4A7C15ull + 7);
     std::vector<double> place;
-    for (int i = 1; i <= ships; ++i) f.scenario += Ship(r, i, place, start_rate);
+    const char* body = "Sun";
+    if (where.chance(0.35)) {
+        const NearBody& b = where.pick(kNearBodies);
+        body = b.name;
+        place = NearPlace(where, b);
+    }
+    for (int i = 1; i <= ships; ++i) f.scenario += Ship(r, i, place, start_rate, body);
     f.scenario += "END_SHIPS\n";
 
     const long long frames = std::min(kMaxFrames, std::llround(std::pow(10.0, r.uniform(1, 4))));
