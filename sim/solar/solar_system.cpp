@@ -115,6 +115,9 @@ void SolarSystem::start(double mjd0) {
     }
     std::stable_sort(by_mass_.begin(), by_mass_.end(),
                      [](int a, int b) { return kBodies[a].mass > kBodies[b].mass; });
+    gm_by_mass_.clear();
+    for (int b : by_mass_) gm_by_mass_.push_back(kGravitation * kBodies[b].mass);
+    for (FrameTable& t : tables_) t = FrameTable{-1, 0, std::vector<VECTOR3>(by_mass_.size())};
     start_.assign(kBodyCount, Held{});
     end_.assign(kBodyCount, Held{});
     fraction_.assign(kBodyCount, -1.0);
@@ -124,12 +127,14 @@ void SolarSystem::start(double mjd0) {
 
 void SolarSystem::begin_frame(double simt1) {
     t1_ = simt1;
+    for (FrameTable& t : tables_) t.fraction = -1;
     for (std::size_t i = 0; i < kBodyCount; ++i)
         if (kBodies[i].theory != Theory::Elements && Built(static_cast<int>(i))) samplers_[i].advance(simt1);
     std::fill(fraction_.begin(), fraction_.end(), -1.0);
 }
 
 void SolarSystem::end_frame() {
+    for (FrameTable& t : tables_) t.fraction = -1;
     std::swap(start_, end_);
     for (Held& h : end_) h.t = -1;
     t0_ = t1_;
@@ -188,6 +193,20 @@ const BodyState& SolarSystem::Memo(std::vector<Held>& held, int body, double t) 
 
 const BodyState& SolarSystem::now(int body) { return Memo(start_, body, t0_); }
 const BodyState& SolarSystem::at_end(int body) { return Memo(end_, body, t1_); }
+
+const VECTOR3* SolarSystem::positions_in_frame(double f, std::uint64_t wanted) {
+    for (FrameTable& t : tables_)
+        if (t.fraction == f && (t.bodies & wanted) == wanted) return t.pos.data();
+    FrameTable& t = tables_[next_table_];
+    next_table_ = (next_table_ + 1) % 4;
+    t.fraction = f;
+    t.bodies = wanted;
+    for (std::uint64_t w = wanted; w != 0; w &= w - 1) {
+        const int k = __builtin_ctzll(w);
+        t.pos[static_cast<std::size_t>(k)] = in_frame(by_mass_[static_cast<std::size_t>(k)], f);
+    }
+    return t.pos.data();
+}
 
 VECTOR3 SolarSystem::in_frame(int body, double f) {
     if (f == 0.0) return now(body).pos;

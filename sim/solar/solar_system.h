@@ -48,6 +48,12 @@ public:
 
     // The built bodies, heaviest first: the order the simulator scans them.
     const std::vector<int>& by_mass() const { return by_mass_; }
+    // G M of each of them [m^3/s^2], in that order.
+    const double* gm_by_mass() const { return gm_by_mass_.data(); }
+    // Their positions a fraction of the way through the frame, in that
+    // order: worked out once a frame for each fraction, for the bodies whose
+    // bit `wanted` holds (the others are left as they were).
+    const VECTOR3* positions_in_frame(double fraction, std::uint64_t wanted);
     // A body's index by name; -1 when the system has none of that name.
     static int Find(std::string_view name);
     static bool Built(int body) { return kBodies[body].theory != Theory::NotBuilt; }
@@ -73,6 +79,15 @@ private:
     std::vector<double> fraction_;     // each body's last in-frame position, and its fraction
     std::vector<VECTOR3> fraction_pos_;
     std::vector<int> by_mass_;
+    std::vector<double> gm_by_mass_;
+    // positions_in_frame's tables, each for one fraction and set of bodies.
+    struct FrameTable {
+        double fraction = -1;
+        std::uint64_t bodies = 0;
+        std::vector<VECTOR3> pos;
+    };
+    FrameTable tables_[4];
+    unsigned next_table_ = 0;
 };
 
 }  // namespace sim

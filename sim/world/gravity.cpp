@@ -26,16 +26,18 @@ int Count(GravitySources s) {
 }  // namespace
 
 VECTOR3 Gravity(const VECTOR3& pos, GravitySources sources, const BodiesInFrame& bodies, double f) {
-    const std::vector<int>& by_mass = bodies.system->by_mass();
+    if (sources == 0) return {0, 0, 0};
+    SolarSystem& sys = *bodies.system;
+    const VECTOR3* at = sys.positions_in_frame(bodies.frozen ? 0.0 : f, sources);
+    const double* gm = sys.gm_by_mass();
     double ax = 0, ay = 0, az = 0;
-    for (int k = 0; sources != 0; ++k, sources >>= 1) {
-        if ((sources & 1) == 0) continue;
-        const int body = by_mass[static_cast<std::size_t>(k)];
-        const VECTOR3 p = bodies.frozen ? bodies.system->now(body).pos : bodies.system->in_frame(body, f);
+    for (; sources != 0; sources &= sources - 1) {
+        const int k = __builtin_ctzll(sources);
+        const VECTOR3& p = at[k];
         const double rx = p.x - pos.x, ry = p.y - pos.y, rz = p.z - pos.z;  // toward the body
         const double d2 = rx * rx + ry * ry + rz * rz;
         if (d2 == 0.0) continue;
-        const double pull = kGravitation * kBodies[body].mass / (d2 * std::sqrt(d2));
+        const double pull = gm[k] / (d2 * std::sqrt(d2));
         ax += rx * pull;
         ay += ry * pull;
         az += rz * pull;
