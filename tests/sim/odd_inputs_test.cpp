@@ -191,7 +191,7 @@ TEST_F(OddInputs, InputTooLargeForMemoryIsReportedNotAborted) {
     for (int i = 0; i < 20000; ++i) many += "Probe-" + std::to_string(i) + ":Vantrel\nEND\n";
     many += "END_SHIPS\n";
     const std::string scn = dir_.write("many.scn", many);
-    const std::string limit = "ulimit -v 240000; ";  // [KiB] the program maps about 200 MB, 20,000 vessels 330 MB
+    const std::string limit = "ulimit -v 210000; ";  // [KiB] the program maps about 200 MB, 20,000 vessels 330 MB
     const std::string root = " --root " + Q(VANTREL_ROOT_DIR);
     struct Case {
         std::string args;
