@@ -5,6 +5,7 @@
 
 #include <cstddef>
 
+#include "host/api_export.h"
 #include "sim/solar/orbital_elements.h"
 
 namespace sim {
@@ -42,7 +43,7 @@ struct BodyRecord {
     double atmosphere = 0;
 };
 
-extern const BodyRecord kBodies[];
-extern const std::size_t kBodyCount;
+extern OAPIFUNC const BodyRecord kBodies[];
+extern OAPIFUNC const std::size_t kBodyCount;
 
 }  // namespace sim

@@ -20,6 +20,7 @@ namespace {
 using sim::SolarSystem;
 constexpr double kAu = 299792458.0 * 499.004783806;
 constexpr double kMjd = 60300.5;
+constexpr double kPi = 3.14159265358979323846;
 
 int Body(const char* name) { return SolarSystem::Find(name); }
 
@@ -114,7 +115,7 @@ TEST(SolarSystem, TheSamplerIsExactOnItsGridAndInterpolatesBetween) {
     sim::Sampler p;
     p.start([](double t) { return sim::Sample{{t < 5 ? 6.2 : 0.1, 0, 1, 0, 0, 0}}; }, 10,
             sim::SampleForm::Polar);
-    EXPECT_NEAR(p.at(5).v[0], (6.2 - 2 * M_PI + 0.1) / 2, 1e-12);
+    EXPECT_NEAR(p.at(5).v[0], (6.2 - 2 * kPi + 0.1) / 2, 1e-12);
 }
 
 TEST(SolarSystem, AnOrbitOnElementsIsAKeplerEllipse) {
@@ -122,7 +123,7 @@ TEST(SolarSystem, AnOrbitOnElementsIsAKeplerEllipse) {
     const double mu = 1e20;
     sim::KeplerOrbit orbit;
     orbit.start(el, mu, 51544.5);
-    const double period = 2 * M_PI * std::sqrt(1e27 / mu);
+    const double period = 2 * kPi * std::sqrt(1e27 / mu);
     const sim::BodyState peri = orbit.at(0), apo = orbit.at(period / 2), again = orbit.at(period);
     EXPECT_NEAR(sim::length(peri.pos), 0.5e9, 1e-3);
     EXPECT_NEAR(sim::length(apo.pos), 1.5e9, 1e-3);
@@ -223,15 +224,15 @@ TEST_F(Bodies, AVesselFeelsTheBodiesThatPullItMost) {
     EXPECT_EQ(sim::DominantBody(sys, leo), Body("Earth"));
     const VECTOR3 moon = sys.now(Body("Moon")).pos;
     EXPECT_EQ(sim::DominantBody(sys, moon + VECTOR3{2e6, 0, 0}), Body("Moon"));
-    const VECTOR3 far = sys.now(0).pos - earth;  // 1 AU on the far side of the sun
-    const std::string at_1au = names(sim::ScanSources(sys, far));
+    const VECTOR3 beyond = sys.now(0).pos - earth;  // 1 AU on the far side of the sun
+    const std::string at_1au = names(sim::ScanSources(sys, beyond));
     EXPECT_EQ(at_1au.rfind("Sun Jupiter Saturn", 0), 0u) << at_1au;
     EXPECT_EQ(at_1au.find("Earth"), std::string::npos) << at_1au;
-    EXPECT_EQ(sim::DominantBody(sys, far), 0);
+    EXPECT_EQ(sim::DominantBody(sys, beyond), 0);
     // The revision drops a source whose pull fell under a millionth.
     sim::GravitySources s = sim::ScanSources(sys, leo);
     int cursor = 0;
-    sim::ReviseSources(sys, far, s, cursor);
+    sim::ReviseSources(sys, beyond, s, cursor);
     EXPECT_EQ(names(s).find("Moon"), std::string::npos) << names(s);
 }
 
