@@ -35,11 +35,17 @@ void Sampler::advance(double simt) {
 }
 
 Sample Sampler::at(double simt) const {
-    return simt >= lo_.t ? Between(lo_, hi_, simt, form_) : Between(last_lo_, last_hi_, simt, form_);
+    Sample older;
+    return at(simt, older);
 }
 
-Sample Sampler::Between(const Point& a, const Point& b, double simt, SampleForm form) {
-    Sample s0 = a.s;
+Sample Sampler::at(double simt, Sample& older) const {
+    return simt >= lo_.t ? Between(lo_, hi_, simt, form_, older) : Between(last_lo_, last_hi_, simt, form_, older);
+}
+
+Sample Sampler::Between(const Point& a, const Point& b, double simt, SampleForm form, Sample& older) {
+    Sample& s0 = older;
+    s0 = a.s;
     const Sample& s1 = b.s;
     if (form == SampleForm::Polar) {
         if (s1.v[0] - s0.v[0] > kPi) s0.v[0] += 2 * kPi;

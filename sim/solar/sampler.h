@@ -38,13 +38,16 @@ public:
     // Interpolated at a time within the samples held (this frame's or the
     // last frame's) [s].
     Sample at(double simt) const;
+    // The same, and the older sample of the pair it lies between (a whole
+    // turn added to its longitude where the interpolation added one).
+    Sample at(double simt, Sample& older) const;
 
 private:
     struct Point {
         double t = 0;
         Sample s;
     };
-    static Sample Between(const Point& a, const Point& b, double simt, SampleForm form);
+    static Sample Between(const Point& a, const Point& b, double simt, SampleForm form, Sample& older);
 
     Theory theory_;
     double interval_ = 0;

@@ -43,13 +43,29 @@ const Elp82& MoonTheory(int body) {
 }
 
 // Spherical (longitude, latitude [rad], radius [AU] and their rates per
-// second) to rectangular in the host's axes [m, m/s].
-BodyState FromPolar(const Sample& s) {
-    const double l = s.v[0], b = s.v[1], rad = s.v[2] * kAu;
-    const double cl = sim::cos(l), sl = sim::sin(l), cb = sim::cos(b), sb = sim::sin(b);
+// second) to rectangular in the host's axes [m, m/s], from the sines and
+// cosines of l and b.
+BodyState FromPolar(const Sample& s, double cl, double sl, double cb, double sb) {
+    const double rad = s.v[2] * kAu;
     const double vl = rad * cb * s.v[3], vb = rad * s.v[4], vr = kAu * s.v[5];
     return {{rad * cb * cl, rad * sb, rad * cb * sl},
             {cl * cb * vr - cl * sb * vb - sl * vl, sb * vr + cb * vb, sl * cb * vr - sl * sb * vb + cl * vl}};
+}
+
+// sin and cos of x from those of a nearby angle: x - base is at most a
+// sampling interval's motion (some 1e-5 rad), where five terms of the series
+// are exact to the last bit; farther, the functions themselves.
+void SinCosNear(double x, double base, double sin_base, double cos_base, double& s, double& c) {
+    const double d = x - base;
+    if (!(std::fabs(d) < 1e-3)) {
+        s = sim::sin(x);
+        c = sim::cos(x);
+        return;
+    }
+    const double d2 = d * d;
+    const double sd = d * (1 - d2 / 6 * (1 - d2 / 20)), cd = 1 - d2 / 2 * (1 - d2 / 12);
+    s = sin_base * cd + cos_base * sd;
+    c = cos_base * cd - sin_base * sd;
 }
 
 Sample FromState(const BodyState& s) { return {{s.pos.x, s.pos.y, s.pos.z, s.vel.x, s.vel.y, s.vel.z}}; }
@@ -117,28 +133,30 @@ void SolarSystem::start(double mjd0) {
                      [](int a, int b) { return kBodies[a].mass > kBodies[b].mass; });
     gm_by_mass_.clear();
     for (int b : by_mass_) gm_by_mass_.push_back(kGravitation * kBodies[b].mass);
-    for (FrameTable& t : tables_) t = FrameTable{-1, 0, std::vector<VECTOR3>(by_mass_.size())};
+    for (FrameTable& t : tables_) t = FrameTable{0, -1, 0, std::vector<VECTOR3>(by_mass_.size())};
+    angles_.assign(2 * kBodyCount, BaseAngles{});
     start_.assign(kBodyCount, Held{});
     end_.assign(kBodyCount, Held{});
-    fraction_.assign(kBodyCount, -1.0);
-    fraction_pos_.assign(kBodyCount, VECTOR3{0, 0, 0});
+    fraction_.assign(kBodyCount, Fraction{});
+    sampled_.clear();
+    for (int body : by_mass_)
+        if (kBodies[body].theory != Theory::Elements) sampled_.push_back(body);
+    std::sort(sampled_.begin(), sampled_.end());
     started_ = true;
 }
 
+// The memos are keyed by the times and frames they are for, so that a new
+// frame clears nothing.
 void SolarSystem::begin_frame(double simt1) {
     t1_ = simt1;
-    for (FrameTable& t : tables_) t.fraction = -1;
-    for (std::size_t i = 0; i < kBodyCount; ++i)
-        if (kBodies[i].theory != Theory::Elements && Built(static_cast<int>(i))) samplers_[i].advance(simt1);
-    std::fill(fraction_.begin(), fraction_.end(), -1.0);
+    ++frame_;
+    for (int body : sampled_) samplers_[static_cast<std::size_t>(body)].advance(simt1);
 }
 
 void SolarSystem::end_frame() {
-    for (FrameTable& t : tables_) t.fraction = -1;
-    std::swap(start_, end_);
-    for (Held& h : end_) h.t = -1;
+    std::swap(start_, end_);  // the old start's times are past: never taken for the new end
     t0_ = t1_;
-    std::fill(fraction_.begin(), fraction_.end(), -1.0);
+    ++frame_;
 }
 
 BodyState SolarSystem::Relative(int body, double t) {
@@ -148,7 +166,27 @@ BodyState SolarSystem::Relative(int body, double t) {
     switch (b.theory) {
         case Theory::Vsop87E:
         case Theory::Elp82: s = ToState(samplers_[i].at(t)); break;
-        case Theory::Vsop87B: s = FromPolar(samplers_[i].at(t)); break;
+        case Theory::Vsop87B: {
+            // The sines and cosines of the older sample's angles, worked out
+            // once for each sample (two kept: a frame may span two pairs).
+            Sample older;
+            const Sample now = samplers_[i].at(t, older);
+            BaseAngles* base = &angles_[2 * i];
+            if (base->l != older.v[0] || base->b != older.v[1]) {
+                base = &angles_[2 * i + 1];
+                if (base->l != older.v[0] || base->b != older.v[1]) {
+                    angles_[2 * i + 1] = angles_[2 * i];
+                    base = &angles_[2 * i];
+                    *base = {older.v[0], older.v[1], sim::sin(older.v[0]), sim::cos(older.v[0]),
+                             sim::sin(older.v[1]), sim::cos(older.v[1])};
+                }
+            }
+            double sl, cl, sb, cb;
+            SinCosNear(now.v[0], base->l, base->sl, base->cl, sl, cl);
+            SinCosNear(now.v[1], base->b, base->sb, base->cb, sb, cb);
+            s = FromPolar(now, cl, sl, cb, sb);
+            break;
+        }
         case Theory::Elements: s = orbits_[i].at(t); break;
         case Theory::NotBuilt: break;
     }
@@ -196,9 +234,10 @@ const BodyState& SolarSystem::at_end(int body) { return Memo(end_, body, t1_); }
 
 const VECTOR3* SolarSystem::positions_in_frame(double f, std::uint64_t wanted) {
     for (FrameTable& t : tables_)
-        if (t.fraction == f && (t.bodies & wanted) == wanted) return t.pos.data();
+        if (t.frame == frame_ && t.fraction == f && (t.bodies & wanted) == wanted) return t.pos.data();
     FrameTable& t = tables_[next_table_];
     next_table_ = (next_table_ + 1) % 4;
+    t.frame = frame_;
     t.fraction = f;
     t.bodies = wanted;
     for (std::uint64_t w = wanted; w != 0; w &= w - 1) {
@@ -212,7 +251,8 @@ VECTOR3 SolarSystem::in_frame(int body, double f) {
     if (f == 0.0) return now(body).pos;
     if (f == 1.0) return at_end(body).pos;
     const std::size_t i = static_cast<std::size_t>(body);
-    if (fraction_[i] == f) return fraction_pos_[i];
+    Fraction& memo = fraction_[i];
+    if (memo.frame == frame_ && memo.fraction == f) return memo.pos;
     const int parent = kBodies[body].parent;
     VECTOR3 pos;
     if (parent < 0) {
@@ -254,8 +294,7 @@ VECTOR3 SolarSystem::in_frame(int body, double f) {
         }
         pos = rel + in_frame(parent, f);
     }
-    fraction_[i] = f;
-    fraction_pos_[i] = pos;
+    memo = {frame_, f, pos};
     return pos;
 }
 

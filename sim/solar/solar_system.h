@@ -7,6 +7,7 @@
 // what is asked gets the simulator's answer whatever was asked before.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -76,12 +77,27 @@ private:
     std::vector<Sampler> samplers_;    // by body; unused for the others
     std::vector<KeplerOrbit> orbits_;  // by body
     std::vector<Held> start_, end_;    // each body's state at the frame's ends
-    std::vector<double> fraction_;     // each body's last in-frame position, and its fraction
-    std::vector<VECTOR3> fraction_pos_;
+    // Each body's last in-frame position: for which frame, at which fraction.
+    struct Fraction {
+        std::uint64_t frame = 0;
+        double fraction = -1;
+        VECTOR3 pos{0, 0, 0};
+    };
+    std::vector<Fraction> fraction_;
+    std::uint64_t frame_ = 1;    // counts frames begun and ended: what the memos are for
+    std::vector<int> sampled_;   // the bodies moved by a sampled series
     std::vector<int> by_mass_;
     std::vector<double> gm_by_mass_;
+    // A spherical series' sample angles and their sines and cosines, two a
+    // body [rad].
+    struct BaseAngles {
+        double l = std::nan(""), b = std::nan("");
+        double sl = 0, cl = 1, sb = 0, cb = 1;
+    };
+    std::vector<BaseAngles> angles_;
     // positions_in_frame's tables, each for one fraction and set of bodies.
     struct FrameTable {
+        std::uint64_t frame = 0;
         double fraction = -1;
         std::uint64_t bodies = 0;
         std::vector<VECTOR3> pos;
