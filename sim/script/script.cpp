@@ -185,9 +185,9 @@ bool ParseCommand(LineReader& in, std::string_view line_text, ScriptCommand& c) 
         c.mesh_group = static_cast<UINT>(n);
         return true;
     }
-    if (op == "save" || op == "focus") {
-        c.op = op == "save" ? ScriptOp::Save : ScriptOp::Focus;
-        if (!in.count(1, 1, op == "save" ? "save FILE" : "focus NAME")) return false;
+    if (op == "save" || op == "focus" || op == "body") {
+        c.op = op == "save" ? ScriptOp::Save : op == "focus" ? ScriptOp::Focus : ScriptOp::Body;
+        if (!in.count(1, 1, op == "save" ? "save FILE" : op == "focus" ? "focus NAME" : "body NAME")) return false;
         c.text = std::string(w[1]);
         return true;
     }

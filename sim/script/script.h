@@ -9,6 +9,7 @@
 //   hud W H | anim | angvel | groups | pose G | state | summary
 //   save FILE | focus NAME | echo TEXT
 //   clock                  "clock S": wall-clock seconds since the flight began
+//   body NAME              "body NAME X Y Z VX VY VZ": a body's global state now
 //   picture FILE.png [W H] a picture of the focus vessel and its HUD (default 1024 x 768)
 //   view AZIMUTH ELEVATION [DISTANCE]   where the camera of the next pictures stands
 //
@@ -26,7 +27,7 @@ namespace sim {
 
 enum class ScriptOp {
     Step, Run, Press, Hold, Release, ReleaseAll, Thrust,
-    Hud, Anim, Angvel, Groups, Pose, State, Summary, Save, Focus, Echo, Picture, View, Clock,
+    Hud, Anim, Angvel, Groups, Pose, State, Summary, Save, Focus, Echo, Picture, View, Clock, Body,
 };
 
 // A key with or without Shift, and its name as printed ("shift+numpad5").
@@ -46,7 +47,7 @@ struct ScriptCommand {
     int width = 0, height = 0;  // hud, picture [pixels]
     UINT mesh_group = 0;       // pose
     CameraView view;           // view
-    std::string text;          // save, picture: file; focus: vessel name; echo: the text
+    std::string text;          // save, picture: file; focus: vessel name; echo: the text; body: its name
     std::vector<KeyChord> keys;  // press (one), hold, release
 };
 

@@ -104,6 +104,15 @@ bool CheckScript(const World& world, const Script& script, std::string& error, c
                 return false;
             }
         }
+        if (c.op == ScriptOp::Body) {
+            const int body = SolarSystem::Find(c.text);
+            if (body < 0 || !SolarSystem::Built(body)) {
+                error = Where(script.file, c.line,
+                              body < 0 ? "no body named " + Quoted(c.text) + " in the solar system"
+                                       : "body " + c.text + ": the reference host does not move it (its ephemeris is not built in)");
+                return false;
+            }
+        }
         if (NeedsFocus(c.op) && focus == nullptr) {
             error = Where(script.file, c.line, "no focus vessel: the scenario has no ships");
             return false;
@@ -195,6 +204,12 @@ bool RunScript(World& world, const Script& script, std::ostream& out, std::strin
                 break;
             case ScriptOp::Focus: world.fleet().focus().set(world.fleet().find(c.text)); break;
             case ScriptOp::Echo: out << c.text << '\n'; break;
+            case ScriptOp::Body: {
+                const BodyState& b = world.body_now(SolarSystem::Find(c.text));
+                out << "body " << c.text << ' ' << G(b.pos.x) << ' ' << G(b.pos.y) << ' ' << G(b.pos.z) << ' '
+                    << G(b.vel.x) << ' ' << G(b.vel.y) << ' ' << G(b.vel.z) << '\n';
+                break;
+            }
             case ScriptOp::Clock:
                 out << "clock " << G(std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count())
                     << '\n';

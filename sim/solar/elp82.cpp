@@ -119,17 +119,20 @@ BodyState Elp82::At(double mjd) const {
     const double x[3] = {r * cb * cl, r * cb * sl, r * sb};
     const double v[3] = {dr * cb * cl - r * sb * db * cl - r * cb * sl * dl,
                          dr * cb * sl - r * sb * db * sl + r * cb * cl * dl, dr * sb + r * cb * db};
-    // To the ecliptic and equinox of J2000; the rotation turns too (up to
-    // some 3e-5 m/s of the velocity), rates per Julian century.
+    // To the ecliptic and equinox of J2000. The rotation turns too, and its
+    // rate is taken as the simulator takes it, measured: its terms in pw^2,
+    // qw^2 and the root lack the rates of pw and qw (up to 1e-5 m/s of the
+    // Moon's velocity, which then parts from the rate of its position by
+    // that much). Rates per Julian century.
     const double p = Poly5(kP, T), q = Poly5(kQ, T);
     const double pw = p * T, qw = q * T;
     const double dpw = kP[0] + T * (2 * kP[1] + T * (3 * kP[2] + T * (4 * kP[3] + T * 5 * kP[4])));
     const double dqw = kQ[0] + T * (2 * kQ[1] + T * (3 * kQ[2] + T * (4 * kQ[3] + T * 5 * kQ[4])));
-    const double ra = 2 * std::sqrt(1 - pw * pw - qw * qw), dra = -4 * (pw * dpw + qw * dqw) / ra;
+    const double ra = 2 * std::sqrt(1 - pw * pw - qw * qw), dra = -4 * (pw + qw) / ra;
     const double pwqw = 2 * pw * qw, pw2 = 1 - 2 * pw * pw, qw2 = 1 - 2 * qw * qw;
     const double P = pw * ra, Q = qw * ra;
-    const double dpwqw = 2 * (dpw * qw + pw * dqw), dpw2 = -4 * pw * dpw, dqw2 = -4 * qw * dqw;
-    const double dP = dpw * ra + pw * dra, dQ = dqw * ra + qw * dra;
+    const double dpwqw = 2 * (dpw * qw + pw * dqw), dpw2 = -4 * pw, dqw2 = -4 * qw;
+    const double dP = dpw * ra + P * dra, dQ = dqw * ra + Q * dra;
     const double m[3][3] = {{pw2, pwqw, P}, {pwqw, qw2, -Q}, {-P, Q, pw2 + qw2 - 1}};
     const double dm[3][3] = {{dpw2, dpwqw, dP}, {dpwqw, dqw2, -dQ}, {-dP, dQ, dpw2 + dqw2}};
     double X[3], V[3];

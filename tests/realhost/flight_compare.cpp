@@ -62,6 +62,10 @@ constexpr LineRule kRules[] = {
     {"VROT", "", 1, kRate},
 };
 
+// body NAME X Y Z VX VY VZ: a body's global position and velocity.
+constexpr Tolerance kBodyPosition{"body position", 1e-3, 0};  // [m]
+constexpr Tolerance kBodyVelocity{"body velocity", 1e-6, 0};  // [m/s]
+
 // summary NAME t T mass M speed S rate R: each number with its own tolerance.
 constexpr Tolerance kSummaryFields[] = {kExact, kExact, kExact, kTime, kExact, kMass, kExact, kSpeed, kExact, kRate};
 
@@ -167,11 +171,12 @@ std::string Disagreement(const std::vector<std::string_view>& ref, const std::ve
         }
     // Both hosts print these lines' numbers in full (the shortest text that
     // reads back the same number); the scenario state's lines are rounded.
-    const bool rounded = key != "angvel" && key != "anim" && key != "summary";
+    const bool rounded = key != "angvel" && key != "anim" && key != "summary" && key != "body";
     for (std::size_t i = 1; i < ref.size(); ++i) {
         Tolerance t = i >= from ? tol : kExact;
         if (key == "summary" && i < std::size(kSummaryFields)) t = kSummaryFields[i];
         if (key == "PRPLEVEL") t = kPropellant;
+        if (key == "body" && i >= 2) t = i < 5 ? kBodyPosition : kBodyVelocity;
         // A thruster's level is what was set, or 0 once its tank ran dry: exact.
         if (!WordsAgree(ref[i], real[i], t, ctx, key == "THLEVEL" ? kExactLevel : kPropellant, rounded))
             return "word " + sim::FormatInt(static_cast<long long>(i) + 1) + " differs";

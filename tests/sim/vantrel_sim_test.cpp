@@ -111,6 +111,14 @@ TEST_F(Flight, AScriptErrorNamesFileAndLineAndNothingIsSaved) {
     EXPECT_EQ(focus.status, 2);
     EXPECT_NE(focus.err.find("flight.txt:2: no vessel named \"Nobody\""), std::string::npos) << focus.err;
     EXPECT_FALSE(std::filesystem::exists(saved));
+    // So is a body the solar system lacks, or one this host does not move.
+    for (const auto& [body, says] : {std::pair{"Vulcan", "no body named \"Vulcan\""},
+                                     std::pair{"Titan", "body Titan: the reference host does not move it"}}) {
+        const simtest::Run b = Fly("save \"" + saved + "\"\nbody " + body + "\n");
+        EXPECT_EQ(b.status, 2) << body;
+        EXPECT_NE(b.err.find(std::string("flight.txt:2: ") + says), std::string::npos) << b.err;
+        EXPECT_FALSE(std::filesystem::exists(saved));
+    }
 }
 
 // A step that leaves a state not finite stops the flight there: exit 1, a

@@ -174,6 +174,17 @@ private:
                 break;
             }
             case sim::ScriptOp::Echo: out_ << c.text << '\n'; break;
+            case sim::ScriptOp::Body: {
+                const OBJHANDLE h = oapiGetGbodyByName(const_cast<char*>(c.text.c_str()));
+                if (h == nullptr) return Fail(c, "no body named \"" + c.text + "\" in the solar system");
+                VECTOR3 p, w;
+                oapiGetGlobalPos(h, &p);
+                oapiGetGlobalVel(h, &w);
+                out_ << "body " << c.text;
+                for (double x : {p.x, p.y, p.z, w.x, w.y, w.z}) out_ << ' ' << sim::FormatG17(x);
+                out_ << '\n';
+                break;
+            }
             case sim::ScriptOp::Clock:
                 out_ << "clock " << sim::FormatG17(std::chrono::duration<double>(std::chrono::steady_clock::now() - began_).count())
                      << '\n';

@@ -91,11 +91,8 @@ struct NearBody {
     double lowest;    // least height above the radius [m]
 };
 constexpr double kG = 6.67259e-11;
-// Not the Moon: a vessel placed relative to it drifts from the simulator's
-// by some 7e-6 m/s (its Moon's velocity and the rate of its Moon's position
-// part by that much), past the saved state's digits within minutes.
 constexpr NearBody kNearBodies[] = {
-    {"Earth", kG * 5.973698968e24, 6.37101e6, 3000e3},
+    {"Earth", kG * 5.973698968e24, 6.37101e6, 3000e3},  {"Moon", kG * 7.347673176382784e22, 1.738e6, 100e3},
     {"Mars", kG * 6.418542e23, 3.39e6, 1000e3},
     {"Venus", kG * 4.86855374e24, 6.05184e6, 1000e3},
     {"Mercury", kG * 3.301880e23, 2.4394e6, 100e3},
