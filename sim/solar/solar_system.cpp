@@ -233,18 +233,21 @@ const BodyState& SolarSystem::now(int body) { return Memo(start_, body, t0_); }
 const BodyState& SolarSystem::at_end(int body) { return Memo(end_, body, t1_); }
 
 const VECTOR3* SolarSystem::positions_in_frame(double f, std::uint64_t wanted) {
+    // One table a fraction, grown to every body asked for in the frame.
+    FrameTable* table = nullptr;
     for (FrameTable& t : tables_)
-        if (t.frame == frame_ && t.fraction == f && (t.bodies & wanted) == wanted) return t.pos.data();
-    FrameTable& t = tables_[next_table_];
-    next_table_ = (next_table_ + 1) % 4;
-    t.frame = frame_;
-    t.fraction = f;
-    t.bodies = wanted;
-    for (std::uint64_t w = wanted; w != 0; w &= w - 1) {
-        const int k = __builtin_ctzll(w);
-        t.pos[static_cast<std::size_t>(k)] = in_frame(by_mass_[static_cast<std::size_t>(k)], f);
+        if (t.frame == frame_ && t.fraction == f) table = &t;
+    if (table == nullptr) {
+        table = &tables_[next_table_];
+        next_table_ = (next_table_ + 1) % 4;
+        *table = {frame_, f, 0, std::move(table->pos)};
     }
-    return t.pos.data();
+    for (std::uint64_t missing = wanted & ~table->bodies; missing != 0; missing &= missing - 1) {
+        const int k = __builtin_ctzll(missing);
+        table->pos[static_cast<std::size_t>(k)] = in_frame(by_mass_[static_cast<std::size_t>(k)], f);
+    }
+    table->bodies |= wanted;
+    return table->pos.data();
 }
 
 VECTOR3 SolarSystem::in_frame(int body, double f) {
