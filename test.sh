@@ -62,7 +62,12 @@ counted default build
 cmake --workflow --preset asan
 counted asan build-asan
 # Fuzzing and valgrind memcheck, each skipped with a note where its tool is missing.
-hardening=$(bash tests/hardening/ci.sh | tee /dev/stderr | tail -n 1)
+# (tee writes to the stream it is given: reopening /dev/stderr would truncate
+# a log file that both streams go to.)
+hardening_out=$(mktemp)
+bash tests/hardening/ci.sh | tee "$hardening_out" >&2
+hardening=$(tail -n 1 "$hardening_out")
+rm -f "$hardening_out"
 summary+=("${hardening#ci.sh: }")
 
 # windows_suite PRESET TRIPLE LOADER: one Windows suite, or a note that it was skipped.
