@@ -36,10 +36,27 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: vantrel-sim [SCENARIO] [--script FILE|-] [--root DIR] [--save FILE]\n"
+    "       vantrel-sim --help | --version\n"
     "  SCENARIO   scenario file, or a name under ROOT/Scenarios (default: Vantrel/SolarOrbit)\n"
     "  --script   flight script, '-' for standard input (default: ROOT/Scripts/Vantrel/Demo.txt)\n"
     "  --root     the host's root folder with Config/, Modules/, Meshes/ (default: the build's)\n"
     "  --save     save the scenario there after the script\n";
+
+// What --version says: the version, the platform, the build and the host.
+std::string Version() {
+#if defined(_WIN64)
+    const char* platform = "Windows x86-64";
+#elif defined(_WIN32)
+    const char* platform = "Windows x86";
+#elif defined(__linux__) && defined(__x86_64__)
+    const char* platform = "Linux x86-64";
+#else
+    const char* platform = "an unnamed platform";
+#endif
+    return std::string("vantrel-sim ") + VANTREL_VERSION + " (" + platform + ", " + VANTREL_BUILD_TYPE +
+           " build)\nhost: the reference host, headless, with its own host API (host/); the module it loads "
+           "is built against that API\n";
+}
 
 struct Options {
     std::string scenario = "Vantrel/SolarOrbit";
@@ -75,7 +92,11 @@ int ReadOptions(int argc, char** argv, Options& o) {
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--help" || arg == "-h") {
-            std::cout << kUsage;
+            std::cout << kUsage << "script commands, one a line ('#' starts a comment):\n" << sim::ScriptCommandsHelp();
+            return -1;
+        }
+        if (arg == "--version") {
+            std::cout << Version();
             return -1;
         }
         std::string* value = arg == "--script" ? &o.script
@@ -102,15 +123,17 @@ int ReadOptions(int argc, char** argv, Options& o) {
     return 0;
 }
 
-// A scenario path as given, or else a name under ROOT/Scenarios, with or without ".scn".
-std::string ResolveScenario(const std::string& name, const std::string& root) {
+// A scenario path as given, or else a name under ROOT/Scenarios, with or
+// without ".scn"; empty, with the paths tried in `tried`, when none is a file.
+std::string ResolveScenario(const std::string& name, const std::string& root, std::string& tried) {
     namespace fs = std::filesystem;
     std::error_code ec;
-    if (fs::is_regular_file(name, ec)) return name;
     const std::string under_root = root + "/Scenarios/" + name;
-    if (fs::is_regular_file(under_root, ec)) return under_root;
-    if (fs::is_regular_file(under_root + ".scn", ec)) return under_root + ".scn";
-    return name;
+    for (const std::string& path : {name, under_root, under_root + ".scn"})
+        if (fs::is_regular_file(path, ec)) return path;
+    if (fs::exists(name, ec)) return name;  // not a file: reading it says what it is
+    tried = name + ", " + under_root + " and " + under_root + ".scn";
+    return "";
 }
 
 bool ReadScript(const std::string& path, sim::Script& script, std::string& error) {
@@ -144,8 +167,13 @@ int Fly(const Options& o) {
     sim::World& world = sim::World::get();
     world.set_root(o.root);
     sim::Script script;
-    const std::string scenario = ResolveScenario(o.scenario, o.root);
+    std::string tried;
+    const std::string scenario = ResolveScenario(o.scenario, o.root, tried);
     int status = Reading(o.script, 2, [&](std::string& error) { return ReadScript(o.script, script, error); });
+    if (status == 0 && scenario.empty()) {
+        Report(o.scenario + ": no such scenario: looked for " + tried);
+        return 1;
+    }
     if (status == 0)
         status = Reading(scenario, 1, [&](std::string& error) { return sim::LoadScenarioFile(world, scenario, error); });
     if (status != 0) return status;

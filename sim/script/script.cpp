@@ -1,5 +1,7 @@
 #include "sim/script/script.h"
 
+#include <algorithm>
+
 #include <cmath>
 #include <new>
 
@@ -253,6 +255,33 @@ bool ParseScript(std::string_view text, const std::string& file, Script& out, st
 const char* GroupTypeName(THGROUP_TYPE type) {
     const int i = static_cast<int>(type);
     return i >= 0 && i < kGroupTypes ? kGroupNames[i].name : "unknown";
+}
+
+std::string ScriptCommandsHelp() {
+    static constexpr const char* kLines[][2] = {
+        {"step DT [N]", "N steps (default 1) of DT seconds"},
+        {"run T [DT]", "round(T/DT) steps of DT (default 0.02)"},
+        {"press [shift+]KEY", "one key press to the focus vessel"},
+        {"hold [shift+]KEY ...", "keys held for the following steps"},
+        {"release KEY ... | release all", "keys no longer held"},
+        {"thrust GROUP LEVEL", "control level 0..1 of a thruster group (main, retro, hover, pitchup, ...)"},
+        {"hud W H", "the HUD drawn on a W x H surface, text by text"},
+        {"anim | angvel | groups", "animation states, angular velocity, thruster groups"},
+        {"pose G", "the transform of mesh group G"},
+        {"state | summary", "the focus vessel's scenario block, or one line of its state"},
+        {"body NAME", "a body of the solar system where it is now"},
+        {"focus NAME | save FILE", "another focus vessel; the scenario saved"},
+        {"echo TEXT | clock", "the text; the wall-clock seconds since the flight began"},
+        {"picture FILE.png [W H]", "a picture of the focus vessel and its HUD (default 1024 x 768)"},
+        {"view AZ EL [DISTANCE]", "where the camera of the next pictures stands"},
+    };
+    std::string out;
+    for (const auto& line : kLines) {
+        std::string syntax = line[0];
+        syntax.resize(std::max<std::size_t>(syntax.size() + 2, 32), ' ');
+        out += "  " + syntax + line[1] + "\n";
+    }
+    return out;
 }
 
 }  // namespace sim

@@ -59,6 +59,10 @@ struct Script {
 // False with error "file:line: message" for an unknown command or a bad argument.
 SIMAPI bool ParseScript(std::string_view text, const std::string& file, Script& out, std::string& error);
 
+// The commands, one a line with what each does, as vantrel-sim's --help
+// lists them.
+SIMAPI std::string ScriptCommandsHelp();
+
 // The name of a thruster group type in scripts and output ("main", "pitchup", ...).
 SIMAPI const char* GroupTypeName(THGROUP_TYPE type);
 

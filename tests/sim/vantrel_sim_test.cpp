@@ -213,7 +213,23 @@ TEST(Program, TheDemoFliesFromTheDataTreeAndBadOptionsAreUsageErrors) {
     EXPECT_NE(bad.err.find("unknown option --frobnicate"), std::string::npos) << bad.err;
     const simtest::Run missing = RunSim("No/Such/Scenario --script -");
     EXPECT_EQ(missing.status, 1);
-    EXPECT_NE(missing.err.find("No/Such/Scenario: cannot open file"), std::string::npos) << missing.err;
+    EXPECT_NE(missing.err.find("No/Such/Scenario: no such scenario: looked for No/Such/Scenario, "), std::string::npos)
+        << missing.err;
+    EXPECT_NE(missing.err.find("/Scenarios/No/Such/Scenario and "), std::string::npos) << missing.err;
+    EXPECT_NE(missing.err.find("/Scenarios/No/Such/Scenario.scn\n"), std::string::npos) << missing.err;
+    const simtest::Run script = RunSim("--script No/Such/Script.txt");
+    EXPECT_NE(script.err.find("No/Such/Script.txt: cannot open file"), std::string::npos) << script.err;
+
+    // --version names the version, platform, build and host; --help lists the
+    // script commands, one a line.
+    const simtest::Run version = RunSim("--version");
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out.rfind("vantrel-sim 1.0 (", 0), 0u) << version.out;
+    EXPECT_NE(version.out.find(" build)\nhost: the reference host"), std::string::npos) << version.out;
+    const simtest::Run help = RunSim("--help");
+    EXPECT_EQ(help.status, 0);
+    for (const char* command : {"\n  step DT [N] ", "\n  body NAME ", "\n  view AZ EL [DISTANCE] "})
+        EXPECT_NE(help.out.find(command), std::string::npos) << command;
 }
 
 }  // namespace
