@@ -7,6 +7,7 @@
 // a state stopped being finite, the output could not be written or memory
 // ran out; 2 a bad command line or script (nothing is saved then).
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
@@ -20,6 +21,8 @@
 #if defined(_WIN32)
 #  include <fcntl.h>
 #  include <io.h>
+#else
+#  include <unistd.h>
 #endif
 
 #include "picture/offscreen_pictures.h"
@@ -68,6 +71,14 @@ struct Options {
 // A message on standard error, with every byte a terminal could take for a
 // control written as \xNN: messages quote file names and file contents.
 void Report(const std::string& message) { std::cerr << "vantrel-sim: " << sim::Printable(message) << "\n"; }
+
+bool ErrorsOnATerminal() {
+#if defined(_WIN32)
+    return _isatty(_fileno(stderr)) != 0;
+#else
+    return isatty(fileno(stderr)) != 0;
+#endif
+}
 
 int UsageError(const std::string& message) {
     Report(message);
@@ -184,7 +195,26 @@ int Fly(const Options& o) {
         Report(error);
         return 2;
     }
-    const bool flown = sim::RunScript(world, script, std::cout, error, pictures);
+    // A flight longer than a second shows where it is on a terminal's standard
+    // error, four times a second at most, and leaves no trace there after.
+    const auto began = std::chrono::steady_clock::now();
+    auto shown = began;
+    bool showing = false;
+    sim::FlightProgress progress;
+    if (ErrorsOnATerminal())
+        progress = [&](double done, double total) {
+            const auto now = std::chrono::steady_clock::now();
+            const double wall = std::chrono::duration<double>(now - began).count();
+            if (wall < 1.0 || now - shown < std::chrono::milliseconds(250)) return;
+            shown = now;
+            showing = true;
+            char line[128];
+            std::snprintf(line, sizeof line, "\rvantrel-sim: %.0f of %.0f s simulated, %.0f a second ", done, total,
+                          done / wall);
+            std::cerr << line << std::flush;
+        };
+    const bool flown = sim::RunScript(world, script, std::cout, error, pictures, progress);
+    if (showing) std::cerr << '\r' << std::string(79, ' ') << '\r' << std::flush;
     if (!OutputWritten()) return 1;  // and nothing saved after a flight whose output was lost
     if (!flown || (!o.save.empty() && !sim::SaveScenarioFile(world, o.save, error))) {
         Report(error);

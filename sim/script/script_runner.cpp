@@ -134,10 +134,15 @@ bool CheckScript(const World& world, const Script& script, std::string& error, c
     return true;
 }
 
-bool RunScript(World& world, const Script& script, std::ostream& out, std::string& error, PictureTaker* pictures) try {
+bool RunScript(World& world, const Script& script, std::ostream& out, std::string& error, PictureTaker* pictures,
+               const FlightProgress& progress) try {
     Keyboard& keyboard = world.keyboard();
     CameraView view;
     const auto began = std::chrono::steady_clock::now();
+    double total = 0, flown = 0;  // simulated seconds
+    for (const ScriptCommand& c : script.commands)
+        if (c.op == ScriptOp::Step || c.op == ScriptOp::Run) total += static_cast<double>(c.steps) * c.dt;
+    long long steps = 0;
     for (const ScriptCommand& c : script.commands) {
         Vessel* v = world.fleet().focus().vessel();
         // Nothing is written once the output is lost: what is still buffered
@@ -155,6 +160,8 @@ bool RunScript(World& world, const Script& script, std::ostream& out, std::strin
                         error = Where(script.file, c.line, NonFiniteState(world) + ": the flight is stopped");
                         return false;
                     }
+                    flown += c.dt;
+                    if (progress && ++steps % 1000 == 0) progress(flown, total);
                 }
                 break;
             case ScriptOp::Press: {

@@ -16,6 +16,7 @@
 #pragma once
 
 #include <ostream>
+#include <functional>
 #include <string>
 
 #include "host/api_export.h"
@@ -36,7 +37,10 @@ OAPIFUNC bool CheckScript(const World& world, const Script& script, std::string&
 // error "file:line: message" when a save or a picture fails, a step leaves a
 // state that is not finite or the output cannot be written (the run stops
 // there).
+// `progress`, when given, is told now and then (every 1000 steps) the
+// simulated time flown and the script's whole [s].
+using FlightProgress = std::function<void(double flown, double total)>;
 OAPIFUNC bool RunScript(World& world, const Script& script, std::ostream& out, std::string& error,
-                        PictureTaker* pictures = nullptr);
+                        PictureTaker* pictures = nullptr, const FlightProgress& progress = nullptr);
 
 }  // namespace sim

@@ -233,3 +233,25 @@ TEST(Program, TheDemoFliesFromTheDataTreeAndBadOptionsAreUsageErrors) {
 }
 
 }  // namespace
+
+#if !defined(_WIN32)
+// A flight longer than a second shows its progress on a terminal's standard
+// error (here util-linux's `script` gives it one), and erases it at the end;
+// on a file, nothing (the other tests read an empty standard error).
+TEST(Progress, ALongFlightShowsWhereItIsOnATerminalOnly) {
+    if (std::system("command -v script >/dev/null 2>&1") != 0) GTEST_SKIP() << "no `script` to give a terminal";
+    simtest::ScratchDir dir;
+    const std::string script = dir.write("long.txt", "run 100000 0.02\nsummary\n");  // some 2.5 s
+    const std::string out = dir.file("tty.txt");
+    const std::string command = "script -qec '\"" + std::string(VANTREL_SIM_PATH) + "\" --script \"" + script +
+                                "\"' /dev/null > \"" + out + "\" 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    const std::string tty = simtest::ReadFile(out);
+    EXPECT_NE(tty.find("\rvantrel-sim: "), std::string::npos) << tty;
+    EXPECT_NE(tty.find(" of 100000 s simulated, "), std::string::npos) << tty;
+    EXPECT_NE(tty.find(std::string(79, ' ') + "\r"), std::string::npos) << "erased at the end";
+    EXPECT_NE(tty.find("summary Vantrel-1 t "), std::string::npos) << tty;
+    const simtest::Run piped = simtest::RunSim("--script \"" + script + "\"");
+    EXPECT_EQ(piped.err, "");
+}
+#endif
