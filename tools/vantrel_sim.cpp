@@ -34,16 +34,18 @@
 #include "sim/script/script_runner.h"
 #include "sim/text/text_lines.h"
 #include "sim/world/world.h"
+#include "tools/pilot_log.h"
 
 namespace {
 
 constexpr const char* kUsage =
-    "usage: vantrel-sim [SCENARIO] [--script FILE|-] [--root DIR] [--save FILE]\n"
+    "usage: vantrel-sim [SCENARIO] [--script FILE|-] [--root DIR] [--save FILE] [--log]\n"
     "       vantrel-sim --help | --version\n"
     "  SCENARIO   scenario file, or a name under ROOT/Scenarios (default: Vantrel/SolarOrbit)\n"
     "  --script   flight script, '-' for standard input (default: ROOT/Scripts/Vantrel/Demo.txt)\n"
     "  --root     the host's root folder with Config/, Modules/, Meshes/ (default: the build's)\n"
-    "  --save     save the scenario there after the script\n";
+    "  --save     save the scenario there after the script\n"
+    "  --log      print a pilot's log: figures rounded, with units, animations named (the demo's form)\n";
 
 // What --version says: the version, the platform, the build and the host.
 std::string Version() {
@@ -66,6 +68,7 @@ struct Options {
     std::string script;  // default: the demo script under the root
     std::string root = VANTREL_DEFAULT_ROOT;
     std::string save;    // none
+    bool log = false;    // the output as a pilot's log, not the exact lines
 };
 
 // A message on standard error, with every byte a terminal could take for a
@@ -105,6 +108,10 @@ int ReadOptions(int argc, char** argv, Options& o) {
         if (arg == "--help" || arg == "-h") {
             std::cout << kUsage << "script commands, one a line ('#' starts a comment):\n" << sim::ScriptCommandsHelp();
             return -1;
+        }
+        if (arg == "--log") {
+            o.log = true;
+            continue;
         }
         if (arg == "--version") {
             std::cout << Version();
@@ -213,7 +220,10 @@ int Fly(const Options& o) {
                           done / wall);
             std::cerr << line << std::flush;
         };
-    const bool flown = sim::RunScript(world, script, std::cout, error, pictures, progress);
+    std::ostringstream exact;
+    const bool flown = sim::RunScript(world, script, o.log ? static_cast<std::ostream&>(exact) : std::cout, error,
+                                      pictures, progress);
+    if (o.log) std::cout << vantrelsim::PilotLog(exact.str());
     if (showing) std::cerr << '\r' << std::string(79, ' ') << '\r' << std::flush;
     if (!OutputWritten()) return 1;  // and nothing saved after a flight whose output was lost
     if (!flown || (!o.save.empty() && !sim::SaveScenarioFile(world, o.save, error))) {

@@ -226,6 +226,9 @@ TEST(Program, TheDemoFliesFromTheDataTreeAndBadOptionsAreUsageErrors) {
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.out.rfind("vantrel-sim 1.0 (", 0), 0u) << version.out;
     EXPECT_NE(version.out.find(" build)\nhost: the reference host"), std::string::npos) << version.out;
+    const simtest::Run log = RunSim("--log --script -", "summary\n");
+    EXPECT_EQ(log.status, 0);
+    EXPECT_EQ(log.out.rfind("Vantrel-1 at 0.0 s: mass 6001.0 kg, speed ", 0), 0u) << log.out;
     const simtest::Run help = RunSim("--help");
     EXPECT_EQ(help.status, 0);
     for (const char* command : {"\n  step DT [N] ", "\n  body NAME ", "\n  view AZ EL [DISTANCE] "})
