@@ -41,4 +41,10 @@ inline constexpr double kTanHalfFieldOfViewY = 0.36397023426620234;
 // away that the sphere of that radius fits the picture.
 Camera FrameCamera(const sim::CameraView& view, double radius_m, int width, int height);
 
+// The camera of a picture of what lies in the box lo..hi [m, vessel frame]:
+// looking at the box's centre, at the view's distance or (distance 0) just
+// far enough away that every corner of the box lands inside the picture,
+// the farthest near its edge.
+Camera FrameCamera(const sim::CameraView& view, const VECTOR3& lo, const VECTOR3& hi, int width, int height);
+
 }  // namespace picture

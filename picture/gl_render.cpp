@@ -11,7 +11,7 @@ namespace {
 // eye, which shows the shape of the faces the sun leaves dark; a face turned
 // to the sun gets the sunlight too.
 constexpr GLfloat kAmbient[4] = {0.12f, 0.12f, 0.13f, 1};
-constexpr GLfloat kEyeLight[4] = {0.25f, 0.25f, 0.25f, 1};
+constexpr GLfloat kEyeLight[4] = {0.3f, 0.3f, 0.3f, 1};
 constexpr GLfloat kSunlight[4] = {0.95f, 0.95f, 0.9f, 1};
 constexpr GLfloat kNoLight[4] = {0, 0, 0, 1};
 
@@ -44,6 +44,24 @@ void SetLights(const Scene& scene, const Camera& camera) {
     SetLight(GL_LIGHT0, towards_sun, kSunlight);
 }
 
+// Behind the vessel a dark sky, lighter at the top, so that its dark faces
+// still show their outline against it.
+void DrawSky() {
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glShadeModel(GL_SMOOTH);
+    glBegin(GL_QUADS);
+    glColor3fv(kSkyTop);
+    glVertex2f(-1, 1);
+    glVertex2f(1, 1);
+    glColor3fv(kSkyBottom);
+    glVertex2f(1, -1);
+    glVertex2f(-1, -1);
+    glEnd();
+}
+
 }  // namespace
 
 bool RenderScene(const Scene& scene, const Camera& camera, std::vector<std::uint32_t>& pixels, std::string& error) {
@@ -65,6 +83,7 @@ bool RenderScene(const Scene& scene, const Camera& camera, std::vector<std::uint
     glClearColor(0, 0, 0, 1);
     glClearDepth(1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    DrawSky();
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
     glShadeModel(GL_FLAT);

@@ -18,5 +18,8 @@ bool RenderScene(const Scene& scene, const Camera& camera, std::vector<std::uint
 
 // The empty background: black space.
 inline constexpr std::uint32_t kBackground = 0xFF000000u;
+// The sky behind the vessel, r g b (0..1) at the picture's top and bottom.
+inline constexpr float kSkyTop[3] = {0.11f, 0.13f, 0.22f};
+inline constexpr float kSkyBottom[3] = {0.02f, 0.02f, 0.05f};
 
 }  // namespace picture

@@ -28,6 +28,7 @@ void Append(std::vector<float>& to, const VECTOR3& v) {
 Scene BuildScene(const sim::Vessel& v) {
     Scene s;
     double radius2 = 0;
+    bool any = false;
     for (std::size_t m = 0; m < v.meshes.size(); ++m) {
         const sim::MeshSlot& slot = v.meshes[m];
         const sim::Mesh* mesh = sim::MeshStore::of(slot.mesh);
@@ -40,7 +41,11 @@ Scene BuildScene(const sim::Vessel& v) {
             placed.reserve(g.vertices.size());
             for (const VECTOR3& p : g.vertices) {
                 placed.push_back(pose * p + slot.ofs);
-                radius2 = std::max(radius2, sim::dot(placed.back(), placed.back()));
+                const VECTOR3& q = placed.back();
+                radius2 = std::max(radius2, sim::dot(q, q));
+                s.lo = any ? VECTOR3{std::min(s.lo.x, q.x), std::min(s.lo.y, q.y), std::min(s.lo.z, q.z)} : q;
+                s.hi = any ? VECTOR3{std::max(s.hi.x, q.x), std::max(s.hi.y, q.y), std::max(s.hi.z, q.z)} : q;
+                any = true;
             }
             const auto& c = ColourOf(*mesh, g);
             const VECTOR3 colour{c[0], c[1], c[2]};

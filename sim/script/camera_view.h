@@ -5,13 +5,16 @@ namespace sim {
 
 // Angles about the vessel, in its own frame [deg]: azimuth from the nose (+z)
 // towards the right side (+x), elevation from the x-z plane towards the top
-// (+y). The camera looks at the vessel's origin from distance_m [m]; 0 puts it
-// just far enough away that the whole vessel fits in the picture. The default
-// is a three-quarter view from the front right, from above.
+// (+y). The camera looks at the middle of the vessel, as posed, from
+// distance_m [m]; 0 puts it just far enough away that the whole vessel fits
+// in the picture. By default (until a script's `view`) the angles are taken
+// from the sun's direction, so that the camera looks at the vessel's sunlit
+// side, a three-quarter view from 35 degrees to the side and 25 above.
 struct CameraView {
     double azimuth_deg = 35;
     double elevation_deg = 25;
     double distance_m = 0;
+    bool from_sun = true;  // the angles are from the sun's direction, not the nose's
 };
 
 }  // namespace sim

@@ -179,6 +179,7 @@ bool ParseCommand(LineReader& in, std::string_view line_text, ScriptCommand& c) 
             return in.fail("elevation must be from -90 to 90 degrees");
         if (w.size() == 4 && !in.number(3, c.view.distance_m, "distance")) return false;
         if (w.size() == 4 && !(c.view.distance_m > 0)) return in.fail("distance must be more than 0 m");
+        c.view.from_sun = false;
         return true;
     }
     if (op == "pose") {

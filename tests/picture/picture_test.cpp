@@ -2,6 +2,8 @@
 // them, the sunlit side lit, the HUD's texts on their rows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cmath>
 
 #include "no_pictures.h"
@@ -19,7 +21,13 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
-bool IsBackground(std::uint32_t rgb) { return rgb == (picture::kBackground & 0xFFFFFFu); }
+// The sky: no channel above the sky's brightest.
+bool IsBackground(std::uint32_t rgb) {
+    const unsigned channel[3] = {(rgb >> 16) & 0xFFu, (rgb >> 8) & 0xFFu, rgb & 0xFFu};
+    for (int i = 0; i < 3; ++i)
+        if (channel[i] > unsigned(std::max(picture::kSkyTop[i], picture::kSkyBottom[i]) * 255 + 1.5)) return false;
+    return true;
+}
 int Red(std::uint32_t rgb) { return int(rgb >> 16 & 0xFF); }
 int Green(std::uint32_t rgb) { return int(rgb >> 8 & 0xFF); }
 int Blue(std::uint32_t rgb) { return int(rgb & 0xFF); }
@@ -70,7 +78,7 @@ protected:
 };
 
 TEST_F(PlatePicture, ThePlatesSilhouetteStandsWhereItsPosePutsIt) {
-    const sim::CameraView ahead{0, 0, 20};
+    const sim::CameraView ahead{0, 0, 20, false};
     const picture::Camera cam = picture::FrameCamera(ahead, 1, 320, 240);  // the distance is given: framing aside
     const VECTOR3 right{3, 0, 0}, top{0, 3, 0}, bottom{0, -3, 0};
     const struct {
@@ -93,7 +101,7 @@ TEST_F(PlatePicture, ThePlatesSilhouetteStandsWhereItsPosePutsIt) {
 TEST_F(PlatePicture, TheSideFacingTheSunIsLitWhicheverWayItsTrianglesWind) {
     v.set_pos({0, 0, -1.5e11});  // the sun ahead of the vessel (+z)
     auto brightness = [&](double azimuth, const VECTOR3& point) {
-        const sim::CameraView view{azimuth, 0, 20};
+        const sim::CameraView view{azimuth, 0, 20, false};
         const std::uint32_t rgb = Under(Draw(v, view, 320, 240), picture::FrameCamera(view, 1, 320, 240), point);
         return Red(rgb) + Green(rgb) + Blue(rgb);
     };
@@ -122,7 +130,8 @@ protected:
     sim::Vessel* probe = nullptr;
 };
 
-bool IsCell(std::uint32_t rgb) { return Blue(rgb) > Red(rgb) + 15 && Blue(rgb) > Green(rgb) + 10; }
+// Blue, and brighter than the sky behind.
+bool IsCell(std::uint32_t rgb) { return !IsBackground(rgb) && Blue(rgb) > Red(rgb) + 15 && Blue(rgb) > Green(rgb) + 10; }
 
 TEST_F(VesselPicture, TurningTheArraysMovesTheirCellsWhereTheTransformSendsThem) {
     // Every mechanism as the mesh shows it (wings deployed), then the array
@@ -142,7 +151,7 @@ TEST_F(VesselPicture, TurningTheArraysMovesTheirCellsWhereTheTransformSendsThem)
                                {lo.x + 0.7 * (hi.x - lo.x), lo.y + 0.95 * (hi.y - lo.y), mid_z}};
     // From ahead the cells face the camera as stored and are edge-on once
     // turned; from above, the other way about.
-    const sim::CameraView ahead{0, 0, 40}, above{0, 90, 40};
+    const sim::CameraView ahead{0, 0, 40, false}, above{0, 90, 40, false};
     const int w = 640, h = 480;
     const picture::Camera from_ahead = picture::FrameCamera(ahead, 1, w, h);
     const picture::Camera from_above = picture::FrameCamera(above, 1, w, h);
