@@ -9,6 +9,7 @@
 #include "sim/files/scenario_load.h"
 #include "sim/files/scenario_save.h"
 #include "sim/math/rotation.h"
+#include "sim/solar/solar_system.h"
 #include "sim/text/text_lines.h"
 #include "support.h"
 #include "support/vessel_fixture.h"
@@ -163,6 +164,27 @@ TEST_F(Scenario, AStateThatIsNotFiniteIsNeverSaved) {
     EXPECT_NE(error_.find("flight.scn: not saved: vessel \"Probe\": angular velocity not finite"), std::string::npos)
         << error_;
     EXPECT_EQ(simtest::ReadFile(path), "as it was\n");
+}
+
+// A vessel in low Earth orbit orbits the Earth: after a while it is still
+// 400 km up, and its saved state is relative to the Earth, as its reference
+// body; read back, it stands where it stood.
+TEST_F(Scenario, AVesselInEarthOrbitSavesRelativeToTheEarth) {
+    ASSERT_TRUE(
+        sim::LoadScenarioFile(world(), std::string(VANTREL_ROOT_DIR) + "/Scenarios/Vantrel/EarthOrbit.scn", error_))
+        << error_;
+    const int earth = sim::SolarSystem::Find("Earth");
+    for (int i = 0; i < 600; ++i) world().step(1.0);
+    sim::Vessel* v = world().fleet().focus().vessel();
+    const VECTOR3 rel = v->pos() - world().body_now(earth).pos;
+    EXPECT_NEAR(sim::length(rel), 6771000, 2000);
+    EXPECT_NEAR(sim::length(v->vel() - world().body_now(earth).vel), 7672, 5);
+    const std::string saved = sim::ScenarioFileText(world());
+    EXPECT_NE(saved.find("  STATUS Orbiting Earth\n"), std::string::npos) << saved;
+    world().reset();
+    ASSERT_TRUE(Load(saved, "saved.scn")) << error_;
+    const VECTOR3 again = world().fleet().focus().vessel()->pos() - world().body_now(earth).pos;
+    EXPECT_NEAR(sim::length(again - rel), 0, 1e-3);
 }
 
 TEST_F(Scenario, ASavedFlightLoadsBackToTheSameStateAndText) {
