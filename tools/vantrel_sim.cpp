@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <new>
 #include <sstream>
@@ -149,7 +150,8 @@ std::string ResolveScenario(const std::string& name, const std::string& root, st
     const std::string under_root = root + "/Scenarios/" + name;
     for (const std::string& path : {name, under_root, under_root + ".scn"})
         if (fs::is_regular_file(path, ec)) return path;
-    if (fs::exists(name, ec)) return name;  // not a file: reading it says what it is
+    // Not a regular file, but there (a device, a folder): reading it says what it is.
+    if (fs::exists(name, ec) || std::ifstream(name, std::ios::binary)) return name;
     tried = name + ", " + under_root + " and " + under_root + ".scn";
     return "";
 }
