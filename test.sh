@@ -82,14 +82,14 @@ stop_wine() {
 }
 
 # The Linux suites, each its workflow preset: configured, built and run.
-starting default "the Linux build and its tests"
+starting default "the Linux build and its tests (about 2.5 min on 2 cores)"
 cmake --workflow --preset default || failed+=(default)
 counted default build
-starting asan "the address and undefined-behaviour sanitizer build and its tests"
+starting asan "the address and undefined-behaviour sanitizer build and its tests (about 3 min on 2 cores)"
 cmake --workflow --preset asan || failed+=(asan)
 counted asan build-asan
 # Fuzzing and valgrind memcheck, each skipped with a note where its tool is missing.
-starting "fuzz, valgrind" "each fuzz target's corpus and ${FUZZ_SECONDS:-30} s of fuzzing, then the Linux tests under valgrind"
+starting "fuzz, valgrind" "each fuzz target's corpus and ${FUZZ_SECONDS:-30} s of fuzzing, then the Linux tests under valgrind (about 6 min on 2 cores)"
 # (tee writes to the stream it is given: reopening /dev/stderr would truncate
 # a log file that both streams go to.)
 hardening_out=$(mktemp)
@@ -101,7 +101,7 @@ summary+=("${hardening#ci.sh: }")
 # windows_suite PRESET TRIPLE LOADER: one Windows suite, or a note that it was skipped.
 windows_suite() {
   if have_windows_tools "$2" "$3"; then
-    starting "$1" "the $2 build and its tests under Wine"
+    starting "$1" "the $2 build and its tests under Wine (about 5 min on 2 cores)"
     run_suite "$1" start_wine "build-$1"
     counted "$1" "build-$1"
   else
@@ -126,7 +126,7 @@ have_realhost_tools() {
 if have_realhost_tools; then
   # The module and the test pilot against each host's own SDK, then every case
   # flown in both hosts (the Linux build flies the reference side).
-  starting realhost "the module against the simulator's SDKs, then every case flown in both hosts, 64-bit and 32-bit"
+  starting realhost "the module against the simulator's SDKs, then every case flown in both hosts, 64-bit and 32-bit (about 10 min on 2 cores)"
   cmake --preset sdk64 -DVANTREL_HOST_SDK="$realhost64/sdk" >/dev/null
   cmake --build --preset sdk64
   cmake --preset sdk32 -DVANTREL_HOST_SDK="$realhost32/sdk" >/dev/null
@@ -136,7 +136,7 @@ if have_realhost_tools; then
   tested realhost
   counted realhost build test-results-realhost.xml
   # Each SDK build's package: installed, packed, and flown in its host.
-  starting "sdk64, sdk32" "each package installed, packed and flown in its simulator"
+  starting "sdk64, sdk32" "each package installed, packed and flown in its simulator (about 2.5 min on 2 cores)"
   tested sdk64
   counted sdk64 build-sdk64
   tested sdk32
