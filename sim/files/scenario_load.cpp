@@ -36,11 +36,6 @@ bool LoadShip(World& world, const ScenarioText& scenario, const ScenarioShip& sh
         return false;
     }
     v->clbk()->clbkSetClassCaps(const_cast<ClassConfig*>(world.classes().config(ship.class_name)));
-    // A block without RPOS or RVEL places the vessel at its body's centre,
-    // as the simulator does.
-    const BodyState& sun = world.body_now(0);
-    v->set_pos(sun.pos);
-    v->set_vel(sun.vel);
     // A scenario lists the tanks that hold propellant; the others are empty.
     for (const auto& tank : v->tanks) v->set_propellant(*tank, 0.0);
     ScenarioBlock block;
@@ -54,10 +49,9 @@ bool LoadShip(World& world, const ScenarioText& scenario, const ScenarioShip& sh
         error = status.errors.front();
         return false;
     }
-    if (!PlaceLoadedVessel(*v, status, error)) {
-        if (error.empty()) error = Where(scenario.file, ship.line, "the vessel cannot be placed");
-        return false;
-    }
+    // A block without RPOS or RVEL places the vessel at its body's centre,
+    // as the simulator does.
+    if (!PlaceLoadedVessel(*v, status, error)) return false;
     return true;
 }
 

@@ -90,6 +90,7 @@ std::size_t SolarSystem::KeptTerms(int body) {
 
 void SolarSystem::start(double mjd0) {
     mjd0_ = mjd0;
+    const auto date = [mjd0](double t) { return mjd0 + t * (1 / 86400.0); };  // [MJD] at simulated time t [s]
     t0_ = t1_ = 0;
     samplers_.assign(kBodyCount, Sampler{});
     orbits_.assign(kBodyCount, KeplerOrbit{});
@@ -100,8 +101,8 @@ void SolarSystem::start(double mjd0) {
         switch (b.theory) {
             case Theory::Vsop87E:
                 samplers_[i].start(
-                    [body, mjd0](double t) {
-                        const SeriesValue v = Vsop(body).At(mjd0 + t * (1 / 86400.0));
+                    [body, date](double t) {
+                        const SeriesValue v = Vsop(body).At(date(t));
                         const double k = kAu / kSecondsPerMillennium;
                         return Sample{{v.c[0] * kAu, v.c[2] * kAu, v.c[1] * kAu, v.rate[0] * k, v.rate[2] * k,
                                        v.rate[1] * k}};
@@ -110,15 +111,15 @@ void SolarSystem::start(double mjd0) {
                 break;
             case Theory::Vsop87B:
                 samplers_[i].start(
-                    [body, mjd0](double t) {
-                        const SeriesValue v = Vsop(body).At(mjd0 + t * (1 / 86400.0));
+                    [body, date](double t) {
+                        const SeriesValue v = Vsop(body).At(date(t));
                         const double k = 1 / kSecondsPerMillennium;
                         return Sample{{v.c[0], v.c[1], v.c[2], v.rate[0] * k, v.rate[1] * k, v.rate[2] * k}};
                     },
                     b.sampling, SampleForm::Polar);
                 break;
             case Theory::Elp82:
-                samplers_[i].start([body, mjd0](double t) { return FromState(MoonTheory(body).At(mjd0 + t * (1 / 86400.0))); },
+                samplers_[i].start([body, date](double t) { return FromState(MoonTheory(body).At(date(t))); },
                                    b.sampling, SampleForm::Rectangular);
                 break;
             case Theory::Elements:

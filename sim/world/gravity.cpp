@@ -17,11 +17,7 @@ double Pull(SolarSystem& system, int body, const VECTOR3& pos) {
     return d2 > 0 ? kBodies[body].mass / d2 : std::numeric_limits<double>::infinity();
 }
 
-int Count(GravitySources s) {
-    int n = 0;
-    for (; s != 0; s &= s - 1) ++n;
-    return n;
-}
+int Count(GravitySources s) { return __builtin_popcountll(s); }
 
 }  // namespace
 
@@ -54,9 +50,9 @@ GravitySources ScanSources(SolarSystem& system, const VECTOR3& pos) {
     for (std::size_t k = 0; k < by_mass.size(); ++k) {
         if (!(pull[k] > kShareOfTotal * total)) continue;
         if (Count(sources) == kMostSources) {
-            std::size_t weakest = k;
+            std::size_t weakest = k;  // the weakest source, if weaker than this body
             for (std::size_t j = 0; j < k; ++j)
-                if (((sources >> j) & 1) != 0 && pull[j] < (weakest == k ? pull[k] : pull[weakest])) weakest = j;
+                if (((sources >> j) & 1) != 0 && pull[j] < pull[weakest]) weakest = j;
             if (weakest == k) continue;
             sources &= ~(GravitySources{1} << weakest);
         }

@@ -54,34 +54,45 @@ void World::placed(Vessel& v) {
     reference_due_ = std::min(reference_due_, v.reference_due);
 }
 
+namespace {
+
+// Calls act on each vessel whose due time (the member `due`) has come, and
+// returns the earliest due time after that.
+template <class Come, class Act>
+double EachDue(Fleet& fleet, double Vessel::*due, Come come, Act act) {
+    double next = std::numeric_limits<double>::infinity();
+    for (StepState& s : fleet.states()) {
+        Vessel& v = *s.record;
+        if (come(v.*due)) act(s, v);
+        next = std::min(next, v.*due);
+    }
+    return next;
+}
+
+}  // namespace
+
+// When the frame's start has reached a vessel's revision time.
 void World::ReviseSourcesDue(double simt0) {
     if (simt0 < sources_due_) return;
     SolarSystem& sys = solar();
-    double next = std::numeric_limits<double>::infinity();
-    for (StepState& s : fleet_.states()) {
-        Vessel& v = *s.record;
-        if (simt0 >= v.sources_due) {
+    sources_due_ = EachDue(
+        fleet_, &Vessel::sources_due, [simt0](double due) { return simt0 >= due; },
+        [&](StepState& s, Vessel& v) {
             ReviseSources(sys, s.pos, s.sources, v.source_cursor);
             v.sources_due = simt0 + 60.0;
-        }
-        next = std::min(next, v.sources_due);
-    }
-    sources_due_ = next;
+        });
 }
 
+// When the frame's end has passed a vessel's time to choose again.
 void World::ChooseReferencesDue(double simt1) {
     if (!(simt1 > reference_due_)) return;
     SolarSystem& sys = solar();
-    double next = std::numeric_limits<double>::infinity();
-    for (StepState& s : fleet_.states()) {
-        Vessel& v = *s.record;
-        if (simt1 > v.reference_due) {
+    reference_due_ = EachDue(
+        fleet_, &Vessel::reference_due, [simt1](double due) { return simt1 > due; },
+        [&](StepState& s, Vessel& v) {
             v.reference_body = DominantBody(sys, s.pos);
             v.reference_due = simt1 + 100.0;
-        }
-        next = std::min(next, v.reference_due);
-    }
-    reference_due_ = next;
+        });
 }
 
 }  // namespace sim
