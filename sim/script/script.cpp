@@ -184,7 +184,9 @@ bool ParseCommand(LineReader& in, std::string_view line_text, ScriptCommand& c) 
     }
     if (op == "pose") {
         c.op = ScriptOp::Pose;
-        if (!in.count(1, 1, "pose G") || !in.whole(1, n, 0, 2147483647, "mesh group")) return false;
+        if (!in.count(0, 1, "pose [G]")) return false;
+        if (w.size() == 1) return true;  // every group
+        if (!in.whole(1, n, 0, 2147483646, "mesh group")) return false;
         c.mesh_group = static_cast<UINT>(n);
         return true;
     }
@@ -268,7 +270,7 @@ std::string ScriptCommandsHelp() {
         {"thrust GROUP LEVEL", "control level 0..1 of a thruster group (main, retro, hover, pitchup, ...)"},
         {"hud W H", "the HUD drawn on a W x H surface, text by text"},
         {"anim | angvel | groups", "animation states, angular velocity, thruster groups"},
-        {"pose G", "the transform of mesh group G"},
+        {"pose [G]", "the transform of mesh group G (without G, of every group)"},
         {"state | summary", "the focus vessel's scenario block, or one line of its state"},
         {"body NAME", "a body of the solar system where it is now"},
         {"focus NAME | save FILE", "another focus vessel; the scenario saved"},

@@ -6,7 +6,8 @@
 //   hold [shift+]KEY ...   keys held for the following steps
 //   release KEY ... | release all
 //   thrust GROUP LEVEL     control level 0..1 of a thruster group type
-//   hud W H | anim | angvel | groups | pose G | state | summary
+//   hud W H | anim | angvel | groups | pose [G] | state | summary
+//                          (pose without G: every mesh group, in order)
 //   save FILE | focus NAME | echo TEXT
 //   clock                  "clock S": wall-clock seconds since the flight began
 //   body NAME              "body NAME X Y Z VX VY VZ": a body's global state now
@@ -37,6 +38,9 @@ struct KeyChord {
     std::string name;
 };
 
+// A pose of every mesh group.
+inline constexpr UINT kEveryGroup = 0xFFFFFFFFu;
+
 struct ScriptCommand {
     ScriptOp op = ScriptOp::Step;
     int line = 0;
@@ -45,7 +49,7 @@ struct ScriptCommand {
     THGROUP_TYPE group = THGROUP_MAIN;  // thrust
     double level = 0;          // thrust
     int width = 0, height = 0;  // hud, picture [pixels]
-    UINT mesh_group = 0;       // pose
+    UINT mesh_group = kEveryGroup;  // pose
     CameraView view;           // view
     std::string text;          // save, picture: file; focus: vessel name; echo: the text; body: its name
     std::vector<KeyChord> keys;  // press (one), hold, release

@@ -1,12 +1,12 @@
 #include "sim/script/script_runner.h"
 
-#include <charconv>
 #include <chrono>
 #include <new>
 
 #include "sim/api/sketchpad.h"
 #include "sim/files/scenario_save.h"
 #include "sim/script/host_keys.h"
+#include "sim/text/hud_text.h"
 #include "sim/text/number_text.h"
 #include "sim/text/text_lines.h"
 #include "sim/world/animation.h"
@@ -36,32 +36,13 @@ bool NeedsFocus(ScriptOp op) {
 
 std::string G(double x) { return FormatG17(x); }
 
-std::string Colour(DWORD colour) {
-    char digits[16];
-    auto r = std::to_chars(digits, digits + sizeof digits, colour & 0xFFFFFFu, 16);
-    std::string hex(digits, r.ptr);
-    for (char& c : hex)
-        if (c >= 'a' && c <= 'f') c = char(c - 'a' + 'A');
-    return "0x" + std::string(hex.size() < 6 ? 6 - hex.size() : 0, '0') + hex;
-}
-
-std::string Quoted(const std::string& text) {
-    std::string out = "\"";
-    for (char c : text) {
-        if (c == '"' || c == '\\') out += '\\';
-        out += c;
-    }
-    return out + "\"";
-}
-
 void PrintHud(Vessel& v, int width, int height, std::ostream& out) {
     RecordingSketchpad skp;
     DrawVesselHud(v, width, height, skp);
     out << "hud " << FormatInt(width) << ' ' << FormatInt(height) << '\n';
     for (const SketchCall& call : skp.calls) {
         if (call.kind != SketchCall::Text) continue;
-        out << "text " << FormatInt(call.x) << ' ' << FormatInt(call.y) << ' ' << Colour(call.color) << ' '
-            << Quoted(call.text) << '\n';
+        out << FormatHudText(call.x, call.y, call.color, call.text) << '\n';
     }
 }
 
@@ -123,7 +104,7 @@ bool CheckScript(const World& world, const Script& script, std::string& error, c
                 error = Where(script.file, c.line, "no mesh loaded for vessel " + Quoted(focus->name) + ": nothing to pose");
                 return false;
             }
-            if (c.mesh_group >= mesh->groups.size()) {
+            if (c.mesh_group != kEveryGroup && c.mesh_group >= mesh->groups.size()) {
                 error = Where(script.file, c.line,
                               "mesh group " + FormatInt(c.mesh_group) + " out of range: the mesh has " +
                                   FormatInt(static_cast<long long>(mesh->groups.size())) + " groups");
@@ -200,7 +181,13 @@ bool RunScript(World& world, const Script& script, std::ostream& out, std::strin
                 out << "angvel " << G(v->angvel().x) << ' ' << G(v->angvel().y) << ' ' << G(v->angvel().z) << '\n';
                 break;
             case ScriptOp::Groups: PrintGroups(*v, out); break;
-            case ScriptOp::Pose: PrintPose(*v, c.mesh_group, out); break;
+            case ScriptOp::Pose:
+                if (c.mesh_group != kEveryGroup) {
+                    PrintPose(*v, c.mesh_group, out);
+                    break;
+                }
+                for (UINT g = 0; g < MeshStore::of(v->meshes[0].mesh)->groups.size(); ++g) PrintPose(*v, g, out);
+                break;
             case ScriptOp::State: out << VesselBlockText(*v); break;
             case ScriptOp::Summary: PrintSummary(world, *v, out); break;
             case ScriptOp::Save:

@@ -53,7 +53,13 @@ struct LineRule {
     Tolerance tolerance;
 };
 
+// A vertex of a posed mesh group [m]: the graphics client keeps vertices as
+// floats and moves them by each animation's change since it last drew them,
+// so its rounding gathers over the frames an animation runs.
+constexpr Tolerance kVertex{"vertex", 1e-4, 0};
+
 constexpr LineRule kRules[] = {
+    {"vertex", "", 1, kVertex},
     {"angvel", "", 1, kRate},
     {"anim", "4", 2, kTracking},  // the arrays' sun tracking
     {"SOLP", "", 2, kTracking},   // status, tracking position, the lock's state and position

@@ -13,7 +13,7 @@ bool Load(const std::string& text, pilot::FlightPlan& plan, std::string& error) 
     const std::string path =
         testing::TempDir() + "pilot_plan_" + testing::UnitTest::GetInstance()->current_test_info()->name() + ".txt";
     std::ofstream(path, std::ios::binary) << text;
-    const bool ok = pilot::LoadFlightPlan(path, plan, error);
+    const bool ok = pilot::LoadFlightPlan(path, false, plan, error);
     std::remove(path.c_str());
     return ok;
 }
@@ -54,7 +54,7 @@ TEST(FlightPlan, RefusesWhatTheHostSimulatorCannotFly) {
 TEST(FlightPlan, NamesAMissingScript) {
     pilot::FlightPlan plan;
     std::string error;
-    EXPECT_FALSE(pilot::LoadFlightPlan(testing::TempDir() + "no-such-script.txt", plan, error));
+    EXPECT_FALSE(pilot::LoadFlightPlan(testing::TempDir() + "no-such-script.txt", false, plan, error));
     EXPECT_NE(error.find("no-such-script.txt"), std::string::npos) << error;
 }
 

@@ -9,8 +9,11 @@
 # SCENARIO: a path under Scenarios/ without ".scn". STEP: the fixed frame length
 # [s]. FRAMES: frames to fly. SCRIPT: a vantrel-sim script for the test pilot.
 # WINEPREFIX must name a prefix of the host's architecture, made beforehand.
-# Prints the run folder; it holds "Scenarios/(Current state).scn" and, with a
-# script, pilot.out. Exit status: the host's.
+# With VANTREL_DRAWING=1 the host draws, through its D3D7 graphics client on
+# Mesa's software renderer (the prefix's crash dialog must be off, or a crash
+# leaves the run waiting on it). Prints the run folder; it holds
+# "Scenarios/(Current state).scn" and, with a script, pilot.out (and, drawing,
+# pilot.drawing and the pictures in Images/). Exit status: the host's.
 set -euo pipefail
 host_root=$1 addon_root=$2 pilot_dll=$3 scenario=$4 step=$5 frames=$6 script=${7:-}
 
@@ -36,9 +39,18 @@ if [[ -n $script ]]; then
   plugin=(--plugin=VantrelPilot)
   export VANTREL_PILOT_SCRIPT=pilot.script VANTREL_PILOT_OUTPUT=pilot.out
 fi
+server="-screen 0 1024x768x24"
+if [[ ${VANTREL_DRAWING:-} == 1 ]]; then
+  plugin+=(--plugin=D3D7Client)
+  server+=" +extension GLX"
+  export LIBGL_ALWAYS_SOFTWARE=1 VANTREL_PILOT_DRAWING_LOG=pilot.drawing
+  # A Wine process left from before, with no display, would leave the client
+  # without OpenGL.
+  wineserver -w
+fi
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;zlib1=n,b"
 rc=0
-(cd "$run" && xvfb-run -a -s "-screen 0 1024x768x24" sh -c \
+(cd "$run" && xvfb-run -a -s "$server" sh -c \
   'wine Orbiter.exe "$@"; rc=$?; wineserver -w; exit $rc' sh \
   "--scenariox=$scenario" "--fixedstep=$step" "--maxframes=$frames" "${plugin[@]}") \
   >"$run/host.out" 2>&1 || rc=$?

@@ -9,7 +9,11 @@
 # names the tools (set by the test's registration): VANTREL_SIM, COMPARE_FLIGHTS,
 # VANTREL_DATA_ROOT (the staged add-on tree), VANTREL_SDK_BUILD (the module and
 # pilot built against the host's SDK), VANTREL_REALHOST (the host: root/), and
-# VANTREL_WINEPREFIX (made here on first use).
+# VANTREL_WINEPREFIX (made here on first use). With VANTREL_DRAWING=1 the host
+# simulator draws through its graphics client: the script's hud, pose,
+# picture and view are flown in both hosts, the poses compared as the
+# vertices the client draws, and the drawing itself checked (the visuals
+# made, the mesh they show, the host's log).
 set -euo pipefail
 arch=$1 scenario=$2 script=$3
 here=$(dirname "$(realpath "$0")")
@@ -32,10 +36,14 @@ fail() {
 [[ -f $VANTREL_SDK_BUILD/root/Modules/Vantrel.dll ]] ||
   fail "no module in $VANTREL_SDK_BUILD: build it first (cmake --build --preset sdk$arch)"
 
-# The host cannot draw the HUD or pictures, has no mesh group transforms and
-# saves only its own scenario: those commands leave both flights. Then every ship's
-# state, animations and summary, so that the whole fleet is compared.
-grep -vE '^[[:space:]]*(hud|pose|save|picture|view)([[:space:]]|$)' "$script" >"$work/script.txt" || true
+# The host saves only its own scenario and, without its graphics client, cannot
+# draw the HUD or pictures and has no mesh group transforms: those commands
+# leave both flights. Then every ship's state, animations and summary, so that
+# the whole fleet is compared.
+drawing=${VANTREL_DRAWING:-}
+unflown='hud|pose|save|picture|view'
+[[ $drawing == 1 ]] && unflown=save
+grep -vE "^[[:space:]]*($unflown)([[:space:]]|\$)" "$script" >"$work/script.txt" || true
 scn="$VANTREL_DATA_ROOT/Scenarios/Vantrel/$scenario.scn"
 sed -n '/^BEGIN_SHIPS/,/^END_SHIPS/{s/^\([^ :]*\):.*/\1/p}' "$scn" | while read -r ship; do
   printf 'echo == %s\nfocus %s\nstate\nanim\nsummary\n' "$ship" "$ship"
@@ -48,13 +56,6 @@ read -r step frames < <(awk '
   $1 == "run" { d = NF >= 3 ? $3 : 0.02; if (!dt) dt = d; f += int($2 / d + 0.5) }
   END { print (dt ? dt : 0.02), f }' "$work/script.txt")
 
-# The host simulator flies one frame more before its own save (the pilot's
-# pause takes hold only after the frame it is asked in): so does the reference.
-cp "$work/script.txt" "$work/reference-script.txt"
-echo "step $step" >>"$work/reference-script.txt"
-"$VANTREL_SIM" "Vantrel/$scenario" --root "$VANTREL_DATA_ROOT" --script "$work/reference-script.txt" \
-  --save "$work/reference.scn" >"$work/reference.out"
-
 # The add-on as a user installs it, with the module built against the SDK.
 addon=$work/addon
 mkdir -p "$addon/Modules"
@@ -64,26 +65,65 @@ cp -r "$VANTREL_DATA_ROOT/Config" "$VANTREL_DATA_ROOT/Meshes" "$VANTREL_DATA_ROO
 export WINEPREFIX=$VANTREL_WINEPREFIX
 [[ $arch == 32 ]] && export WINEARCH=win32
 mkdir -p "$(dirname "$WINEPREFIX")"
+# A crash ends a run rather than wait on winedbg's dialog on the hidden screen.
 flock "$WINEPREFIX.lock" sh -c '[ -f "$WINEPREFIX/system.reg" ] ||
-  WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" wineboot --init >/dev/null 2>&1'
+  WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" wineboot --init >/dev/null 2>&1
+  [ -f "$WINEPREFIX/vantrel-no-crash-dialog" ] || { WINEDEBUG=-all wine reg add "HKCU\\Software\\Wine\\WineDbg" \
+    /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null 2>&1 && wineserver -w && touch "$WINEPREFIX/vantrel-no-crash-dialog"; }'
 
-# Two frames to spare: the pilot's last commands run before a frame.
+# Two frames to spare: the pilot's last commands run before a frame. A drawing
+# run waits for the focus vessel's visual first, up to the pilot's 100 frames.
+spare=2
+[[ $drawing == 1 ]] && spare=102
 run=$("$here/fly.sh" "$VANTREL_REALHOST/root" "$addon" "$VANTREL_SDK_BUILD/root/Modules/Plugin/VantrelPilot.dll" \
-  "Vantrel/$scenario" "$step" $((frames + 2)) "$work/script.txt") || true
+  "Vantrel/$scenario" "$step" $((frames + spare)) "$work/script.txt") || true
 echo "$run" >"$work/run"
 if [[ ! -f $run/pilot.out ]]; then
   tail -n 20 "$run/host.out" "$run/Orbiter.log" >&2 || true
   fail "the host simulator ended without the pilot's output"
 fi
 if grep -q '^error: ' "$run/pilot.out"; then fail "$(cat "$run/pilot.out")"; fi
+waited=
+if [[ $drawing == 1 ]]; then
+  waited=$(sed -n 's/^waited \([0-9]*\) frames$/\1/p' "$run/pilot.drawing")
+  [[ -n $waited ]] || fail "the drawing run's log names no wait for the visual: $(cat "$run/pilot.drawing")"
+fi
+
+# The host simulator flies one frame more before its own save (the pilot's
+# pause takes hold only after the frame it is asked in): so does the reference.
+# A drawing run first flies the frames the client takes to make the focus
+# vessel's visual: so does the reference.
+{
+  if [[ -n $waited ]]; then echo "step $step $waited"; fi
+  cat "$work/script.txt"
+  echo "step $step"
+} >"$work/reference-script.txt"
+"$VANTREL_SIM" "Vantrel/$scenario" --root "$VANTREL_DATA_ROOT" --script "$work/reference-script.txt" \
+  --save "$work/reference.scn" >"$work/reference.out"
+
 # The flight's length, which the tolerances of position and velocity grow with
 # (the reference flies one frame more).
-seconds=$(awk -v n="$frames" -v dt="$step" 'BEGIN { printf "%.6f", (n + 1) * dt }')
+seconds=$(awk -v n="$((frames + ${waited:-0}))" -v dt="$step" 'BEGIN { printf "%.6f", (n + 1) * dt }')
 compare=("$COMPARE_FLIGHTS" --seconds "$seconds")
+mesh=$VANTREL_DATA_ROOT/Meshes/Vantrel4.msh
 if [[ -n ${VANTREL_MARGINS:-} ]]; then compare+=(--margins "$VANTREL_MARGINS"); fi
-"${compare[@]}" "$work/reference.out" "$run/pilot.out" || fail "the hosts disagree"
+"${compare[@]}" ${drawing:+--mesh "$mesh"} "$work/reference.out" "$run/pilot.out" || fail "the hosts disagree"
 # And the ships as each host saved them when the run ended.
 ships() { sed -n '/^BEGIN_SHIPS/,/^END_SHIPS/p' "$1"; }
 ships "$work/reference.scn" >"$work/reference-ships.txt"
 ships "$run/Scenarios/(Current state).scn" >"$work/real-ships.txt"
 "${compare[@]}" "$work/reference-ships.txt" "$work/real-ships.txt" || fail "the hosts' saved ships disagree"
+
+if [[ $drawing == 1 ]]; then
+  # Every visual the client made shows the add-on's mesh, whole.
+  want=$(awk '$1 == "GROUPS" { g = $2 } $1 == "GEOM" { v += $2 } END { print g " groups, " v " vertices" }' "$mesh")
+  if grep ' visual made, ' "$run/pilot.drawing" | grep -v "mesh $want\$"; then
+    fail "a visual shows another mesh than the add-on's ($want)"
+  fi
+  grep -q ' visual made, ' "$run/pilot.drawing" || fail "the client made no visual"
+  # The host's log has no error of the flight's (the snapshot lacks the Earth's
+  # large gravity model, which the host says at start).
+  if grep -iE 'error|exception|fail|could not|not found' "$run/Orbiter.log" | grep -v 'GRAVITY MODEL ERROR: COEFFICIENT FILE'; then
+    fail "the host logged an error"
+  fi
+fi

@@ -14,7 +14,8 @@ struct FlightPlan {
     long long frames = 0;     // the frames the script flies in all
 };
 
-// Reads and checks the script at PATH; false with error "file:line: message".
-bool LoadFlightPlan(const std::string& path, FlightPlan& plan, std::string& error);
+// Reads and checks the script at PATH for a run with a graphics client
+// (`drawing`) or without; false with error "file:line: message".
+bool LoadFlightPlan(const std::string& path, bool drawing, FlightPlan& plan, std::string& error);
 
 }  // namespace pilot

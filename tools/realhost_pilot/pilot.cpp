@@ -5,22 +5,35 @@
 // observes, in vantrel-sim's formats, to the file named by VANTREL_PILOT_OUTPUT.
 // The file appears only when the script has been flown to its end; if the run
 // ends sooner, or the script cannot be flown, it holds one "error: ..." line.
+//
+// With a graphics client (--plugin=D3D7Client) the pilot also draws: it waits
+// for the focus vessel's visual before it flies the script, reads poses from
+// the vertices the client draws, the HUD from what the vessel draws on the
+// host's, and takes pictures with the host's camera. It writes what it saw of
+// the drawing (the frames it waited, the visuals made and dropped) to the file
+// named by VANTREL_PILOT_DRAWING_LOG.
 #define ORBITER_MODULE
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <sstream>
 #include <string>
 
 #include "Orbitersdk.h"
+#include "sim/text/hud_text.h"
 #include "sim/text/number_text.h"
+#include "tools/realhost_pilot/drawn_mesh.h"
 #include "tools/realhost_pilot/flight_plan.h"
+#include "tools/realhost_pilot/hud_tap.h"
 #include "tools/realhost_pilot/observations.h"
 
 namespace {
 
-constexpr char kHostName[] = "the host simulator";
+// The client makes one object's visual a frame, the solar system's first.
+constexpr long long kVisualWaitLimit = 100;  // [frames]; fly_case.sh gives the run as many more
 
 std::string Env(const char* name) {
     const char* value = std::getenv(name);
@@ -46,13 +59,20 @@ class Pilot : public oapi::Module {
 public:
     explicit Pilot(HINSTANCE h) : oapi::Module(h) {}
 
-    void clbkSimulationStart(RenderMode) override {
+    void clbkSimulationStart(RenderMode mode) override {
         output_path_ = Env("VANTREL_PILOT_OUTPUT");
+        drawing_log_path_ = Env("VANTREL_PILOT_DRAWING_LOG");
+        drawing_ = mode != RENDER_NONE;
         std::string error;
         if (output_path_.empty()) return Log("VANTREL_PILOT_OUTPUT names no output file");
-        if (!pilot::LoadFlightPlan(Env("VANTREL_PILOT_SCRIPT"), plan_, error)) return Stop(error);
+        if (!pilot::LoadFlightPlan(Env("VANTREL_PILOT_SCRIPT"), drawing_, plan_, error)) return Stop(error);
         flying_ = true;
         began_ = std::chrono::steady_clock::now();
+        if (drawing_) {
+            waiting_ = true;
+            AimCamera();
+            return;
+        }
         Fly();
     }
 
@@ -66,6 +86,7 @@ public:
         if (const std::string bad = NonFiniteShip(); !bad.empty())
             return Stop("vessel \"" + bad + "\": its state is not a finite number at frame " +
                         std::to_string(frame_) + " (simulated time " + std::to_string(simt) + " s)");
+        if (drawing_ && !Watch()) return;
         if (frames_left_ == 0) Fly();
         if (!flying_) return;
         if (plan_.frame_length != 0 && std::fabs(simdt - plan_.frame_length) > 1e-9 * plan_.frame_length)
@@ -77,6 +98,8 @@ public:
 
     void clbkPostStep(double, double, double) override {
         if (flying_ && frames_left_ > 0) --frames_left_;
+        // The client draws this frame after the vessels have stepped.
+        pilot::SetHudFrame(frame_);
     }
 
     void clbkSimulationEnd() override {
@@ -91,6 +114,7 @@ private:
             const sim::ScriptCommand& c = plan_.script.commands[next_++];
             if ((c.op == sim::ScriptOp::Step || c.op == sim::ScriptOp::Run) && c.steps > 0) {
                 frames_left_ = c.steps;
+                if (drawing_) AimCamera();
                 return;
             }
             if (!Do(c)) return;
@@ -100,6 +124,78 @@ private:
         // leave the world as the script left it for the host's own save.
         oapiSetPause(true);
         if (!WriteWhole(output_path_, out_.str())) Log("cannot write " + output_path_);
+        WriteDrawingLog();
+    }
+
+    // In a drawing run, before each frame: the visuals the client made and
+    // dropped since the last, and whether the script may go on (it waits for
+    // the focus vessel's visual).
+    bool Watch() {
+        for (DWORD i = 0; i < oapiGetVesselCount(); ++i) {
+            VESSEL* v = oapiGetVesselInterface(oapiGetVesselByIndex(static_cast<int>(i)));
+            if (v == nullptr) continue;
+            const bool has = pilot::VisualOf(*v) != nullptr;
+            bool& had = visible_[v->GetName()];
+            if (has != had)
+                drawing_log_ << "frame " << frame_ << ": " << v->GetName() << " visual "
+                             << (has ? "made, mesh " + pilot::DescribeDrawnMesh(*v) : std::string("dropped")) << '\n';
+            had = has;
+        }
+        if (!waiting_) return true;
+        VESSEL* focus = oapiGetFocusInterface();
+        if (focus != nullptr && pilot::VisualOf(*focus) != nullptr) {
+            waiting_ = false;
+            // The frames flown before the script: the reference flies them too.
+            drawing_log_ << "waited " << frame_ - 1 << " frames\n";
+            return true;
+        }
+        if (frame_ > kVisualWaitLimit) {
+            Stop("the graphics client made no visual of the focus vessel in " + std::to_string(kVisualWaitLimit) +
+                 " frames");
+        }
+        return false;
+    }
+
+    // The camera the script's next drawing needs: the cockpit for a HUD, else
+    // outside, where the client draws the focus vessel.
+    void AimCamera() {
+        bool cockpit = false;
+        for (std::size_t i = next_; i < plan_.script.commands.size(); ++i) {
+            const sim::ScriptOp op = plan_.script.commands[i].op;
+            if (op != sim::ScriptOp::Hud && op != sim::ScriptOp::Picture) continue;
+            cockpit = op == sim::ScriptOp::Hud;
+            break;
+        }
+        VESSEL* focus = oapiGetFocusInterface();
+        if (focus == nullptr) return;
+        if (cockpit) {
+            std::string error;
+            if (!pilot::TapHud(*focus, error)) return Stop("hud: " + error);
+        }
+        if (oapiCameraInternal() != cockpit || oapiCameraTarget() != focus->GetHandle())
+            oapiCameraAttach(focus->GetHandle(), cockpit ? 0 : 1);
+        // A scenario without a HUD block starts with the HUD off; the
+        // reference draws the orbit HUD's.
+        if (cockpit && oapiGetHUDMode() != HUD_ORBIT) oapiSetHUDMode(HUD_ORBIT);
+    }
+
+    bool PrintHud(const sim::ScriptCommand& c, const VESSEL& v) {
+        const pilot::DrawnHud* hud = pilot::LastHud(v);
+        if (hud == nullptr || hud->frame != frame_ - 1)
+            return Fail(c, "the host drew no HUD of vessel \"" + std::string(v.GetName()) +
+                               "\" in the last frame (the cockpit view needs a step before the hud)");
+        if (hud->spec.W != c.width || hud->spec.H != c.height)
+            return Fail(c, "the host's HUD is " + std::to_string(hud->spec.W) + " x " + std::to_string(hud->spec.H) +
+                               " pixels: fly hud " + std::to_string(hud->spec.W) + ' ' + std::to_string(hud->spec.H));
+        out_ << "hud " << c.width << ' ' << c.height << '\n';
+        for (const pilot::DrawnText& t : hud->texts)
+            out_ << sim::FormatHudText(t.x, t.y, t.colour, t.text) << '\n';
+        return true;
+    }
+
+    void WriteDrawingLog() {
+        if (drawing_ && !drawing_log_path_.empty() && !WriteWhole(drawing_log_path_, drawing_log_.str()))
+            Log("cannot write " + drawing_log_path_);
     }
 
     // The first ship whose position, velocity or rates are not all finite, or "".
@@ -163,6 +259,19 @@ private:
             case sim::ScriptOp::Anim: pilot::PrintAnimations(*v, out_); break;
             case sim::ScriptOp::Angvel: pilot::PrintAngularVelocity(*v, out_); break;
             case sim::ScriptOp::Groups: pilot::PrintGroups(*v, out_); break;
+            case sim::ScriptOp::Pose: {
+                std::string error;
+                // Every group: at least group 0, which names what is missing.
+                const bool every = c.mesh_group == sim::kEveryGroup;
+                const UINT first = every ? 0 : c.mesh_group;
+                const UINT count = every ? std::max<UINT>(1, pilot::DrawnGroups(*v)) : 1;
+                for (UINT g = first; g < first + count; ++g)
+                    if (!pilot::PrintDrawnPose(*v, g, out_, error)) return Fail(c, error);
+                break;
+            }
+            case sim::ScriptOp::Hud:
+                if (!PrintHud(c, *v)) return false;
+                break;
             case sim::ScriptOp::State:
                 if (!pilot::PrintState(*v, out_)) return Fail(c, "the host gave no file to save the state into");
                 break;
@@ -203,6 +312,7 @@ private:
         flying_ = false;
         Log(error);
         if (!output_path_.empty()) WriteWhole(output_path_, "error: " + error + "\n");
+        WriteDrawingLog();
     }
 
     void Log(const std::string& text) { oapiWriteLogV("VantrelPilot: %s", text.c_str()); }
@@ -217,6 +327,11 @@ private:
     std::chrono::steady_clock::time_point began_;  // when the flight began, for `clock`
     bool holding_ = false;
     char held_[256] = {};
+    bool drawing_ = false;   // a graphics client draws
+    bool waiting_ = false;   // for the focus vessel's visual, before the script
+    std::map<std::string, bool> visible_;  // by vessel: it has a visual
+    std::ostringstream drawing_log_;
+    std::string drawing_log_path_;
 };
 
 }  // namespace
