@@ -54,9 +54,11 @@ struct LineRule {
 };
 
 // A vertex of a posed mesh group [m]: the graphics client keeps vertices as
-// floats and moves them by each animation's change since it last drew them,
-// so its rounding gathers over the frames an animation runs.
-constexpr Tolerance kVertex{"vertex", 1e-4, 0};
+// floats (1e-6 m at the mesh's 10 m) and moves them by each animation's
+// change since the frame before, so its rounding gathers while an animation
+// runs: 4e-5 m after 20 s of deployment, 1.6e-4 m after 100 s of tracking,
+// both in 0.1 s frames.
+constexpr Tolerance kVertex{"vertex", 1e-4, 0, 2e-6};
 
 constexpr LineRule kRules[] = {
     {"vertex", "", 1, kVertex},

@@ -5,7 +5,8 @@
 #
 #   fly_case.sh ARCH SCENARIO SCRIPT
 #
-# ARCH: 32 or 64. SCENARIO: a name under Scenarios/Vantrel/. The environment
+# ARCH: 32 or 64. SCENARIO: a name under Scenarios/Vantrel/, or a test's own
+# scenario file (NAME.scn), flown as Scenarios/Vantrel/NAME. The environment
 # names the tools (set by the test's registration): VANTREL_SIM, COMPARE_FLIGHTS,
 # VANTREL_DATA_ROOT (the staged add-on tree), VANTREL_SDK_BUILD (the module and
 # pilot built against the host's SDK), VANTREL_REALHOST (the host: root/), and
@@ -19,7 +20,7 @@ arch=$1 scenario=$2 script=$3
 here=$(dirname "$(realpath "$0")")
 work=$(mktemp -d "${TMPDIR:-/tmp}/vantrel-case.XXXXXX")
 run=
-keep=
+keep=${VANTREL_KEEP:-}  # VANTREL_KEEP=1 keeps both flights of a case that passes too
 
 # Both flights go when the script ends, however it ends, unless a failed case
 # keeps them for a look.
@@ -33,6 +34,12 @@ fail() {
   echo "fly_case.sh: kept $work${run:+ and $run}" >&2
   exit 1
 }
+drawing=${VANTREL_DRAWING:-}
+client=$VANTREL_REALHOST/root/Modules/Plugin/D3D7Client.dll
+if [[ $drawing == 1 && ! -f $client ]]; then
+  echo "fly_case.sh: skipped: the host simulator has no graphics client ($client), and this case draws"
+  exit 77
+fi
 [[ -f $VANTREL_SDK_BUILD/root/Modules/Vantrel.dll ]] ||
   fail "no module in $VANTREL_SDK_BUILD: build it first (cmake --build --preset sdk$arch)"
 
@@ -40,11 +47,14 @@ fail() {
 # draw the HUD or pictures and has no mesh group transforms: those commands
 # leave both flights. Then every ship's state, animations and summary, so that
 # the whole fleet is compared.
-drawing=${VANTREL_DRAWING:-}
 unflown='hud|pose|save|picture|view'
 [[ $drawing == 1 ]] && unflown=save
 grep -vE "^[[:space:]]*($unflown)([[:space:]]|\$)" "$script" >"$work/script.txt" || true
 scn="$VANTREL_DATA_ROOT/Scenarios/Vantrel/$scenario.scn"
+if [[ $scenario == *.scn ]]; then
+  scn=$(realpath "$scenario")
+  scenario=$(basename "$scn" .scn)
+fi
 sed -n '/^BEGIN_SHIPS/,/^END_SHIPS/{s/^\([^ :]*\):.*/\1/p}' "$scn" | while read -r ship; do
   printf 'echo == %s\nfocus %s\nstate\nanim\nsummary\n' "$ship" "$ship"
 done >>"$work/script.txt"
@@ -61,6 +71,7 @@ addon=$work/addon
 mkdir -p "$addon/Modules"
 cp "$VANTREL_SDK_BUILD/root/Modules/Vantrel.dll" "$addon/Modules/"
 cp -r "$VANTREL_DATA_ROOT/Config" "$VANTREL_DATA_ROOT/Meshes" "$VANTREL_DATA_ROOT/Scenarios" "$addon/"
+cp "$scn" "$addon/Scenarios/Vantrel/$scenario.scn"
 
 export WINEPREFIX=$VANTREL_WINEPREFIX
 [[ $arch == 32 ]] && export WINEARCH=win32
@@ -98,7 +109,7 @@ fi
   cat "$work/script.txt"
   echo "step $step"
 } >"$work/reference-script.txt"
-"$VANTREL_SIM" "Vantrel/$scenario" --root "$VANTREL_DATA_ROOT" --script "$work/reference-script.txt" \
+"$VANTREL_SIM" "$scn" --root "$VANTREL_DATA_ROOT" --script "$work/reference-script.txt" \
   --save "$work/reference.scn" >"$work/reference.out"
 
 # The flight's length, which the tolerances of position and velocity grow with
