@@ -74,6 +74,9 @@ cp -r "$VANTREL_DATA_ROOT/Config" "$VANTREL_DATA_ROOT/Meshes" "$VANTREL_DATA_ROO
 cp "$scn" "$addon/Scenarios/Vantrel/$scenario.scn"
 
 export WINEPREFIX=$VANTREL_WINEPREFIX
+# Drawing runs have a prefix of their own, one run at a time: a run that
+# joins another's Wine server draws on that run's display, or faults.
+[[ $drawing == 1 ]] && WINEPREFIX=$VANTREL_WINEPREFIX-drawing
 [[ $arch == 32 ]] && export WINEARCH=win32
 mkdir -p "$(dirname "$WINEPREFIX")"
 # A crash ends a run rather than wait on winedbg's dialog on the hidden screen.
@@ -86,7 +89,9 @@ flock "$WINEPREFIX.lock" sh -c '[ -f "$WINEPREFIX/system.reg" ] ||
 # run waits for the focus vessel's visual first, up to the pilot's 100 frames.
 spare=2
 [[ $drawing == 1 ]] && spare=102
-run=$("$here/fly.sh" "$VANTREL_REALHOST/root" "$addon" "$VANTREL_SDK_BUILD/root/Modules/Plugin/VantrelPilot.dll" \
+serial=()
+[[ $drawing == 1 ]] && serial=(flock "$WINEPREFIX.lock")
+run=$("${serial[@]}" "$here/fly.sh" "$VANTREL_REALHOST/root" "$addon" "$VANTREL_SDK_BUILD/root/Modules/Plugin/VantrelPilot.dll" \
   "Vantrel/$scenario" "$step" $((frames + spare)) "$work/script.txt") || true
 echo "$run" >"$work/run"
 if [[ ! -f $run/pilot.out ]]; then
