@@ -1,3 +1,4 @@
+#include "drawn_poses.h"
 #include "flight_compare.h"
 
 #include <gtest/gtest.h>
@@ -84,3 +85,25 @@ TEST(CompareFlights, PositionsAndVelocitiesAgreeToTheirDigitsHoweverLongTheFligh
     EXPECT_NEAR(margins["position"].worst, 0.002 - 0.001, 1e-9);  // beyond the printed digits
     EXPECT_NEAR(margins["position"].share, (0.002 - 0.001) / 1e-3, 1e-6);
 }
+
+namespace {
+
+// The reference's pose of a group, turned into the vertices it gives the
+// mesh, against the vertices the host simulator's client drew.
+TEST(DrawnPoses, TheReferencesPoseIsComparedAsTheVerticesItGivesTheMesh) {
+    sim::Mesh mesh;
+    mesh.groups.resize(2);
+    mesh.groups[1].vertices = {{1, 0, 0}, {0, 2, 0}};
+    // A quarter turn about z, then 3 m along x.
+    const char* reference = "echo x\npose 1\n0 -1 0 3\n1 0 0 0\n0 0 1 0\n";
+    std::string drawn, error;
+    ASSERT_TRUE(realhost::DrawPoses(reference, mesh, drawn, error)) << error;
+    EXPECT_EQ(realhost::CompareFlights(drawn, "echo x\npose 1 vertices 2\nvertex 3 1 0\nvertex 1 0 0\n"), "");
+    EXPECT_NE(realhost::CompareFlights(drawn, "echo x\npose 1 vertices 2\nvertex 3 1 0\nvertex 1.001 0 0\n"), "");
+    EXPECT_FALSE(realhost::DrawPoses("pose 2\n1 0 0 0\n0 1 0 0\n0 0 1 0\n", mesh, drawn, error));
+    EXPECT_NE(error.find("line 1: pose of group 2, and the mesh has 2"), std::string::npos) << error;
+    EXPECT_FALSE(realhost::DrawPoses("pose 0\n1 0 0 0\n0 1 0\n", mesh, drawn, error));
+    EXPECT_NE(error.find("row 2 is not four numbers"), std::string::npos) << error;
+}
+
+}  // namespace

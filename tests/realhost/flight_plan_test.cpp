@@ -8,12 +8,12 @@
 namespace {
 
 // The test pilot's reading of a script, from a file as the pilot reads it.
-bool Load(const std::string& text, pilot::FlightPlan& plan, std::string& error) {
+bool Load(const std::string& text, pilot::FlightPlan& plan, std::string& error, bool drawing = false) {
     // A file of the test's own: the tests of a program may run at once.
     const std::string path =
         testing::TempDir() + "pilot_plan_" + testing::UnitTest::GetInstance()->current_test_info()->name() + ".txt";
     std::ofstream(path, std::ios::binary) << text;
-    const bool ok = pilot::LoadFlightPlan(path, false, plan, error);
+    const bool ok = pilot::LoadFlightPlan(path, drawing, plan, error);
     std::remove(path.c_str());
     return ok;
 }
@@ -47,6 +47,30 @@ TEST(FlightPlan, RefusesWhatTheHostSimulatorCannotFly) {
         pilot::FlightPlan plan;
         std::string error;
         EXPECT_FALSE(Load(r.script, plan, error)) << r.script;
+        EXPECT_NE(error.find(r.message), std::string::npos) << r.script << " -> " << error;
+    }
+}
+
+// With a graphics client the host draws, once a frame: what it shows is the
+// frame drawn last, so a drawing needs a step after a key, a focus change or
+// a view.
+TEST(FlightPlan, DrawingRunsFlyTheDrawingCommandsOfADrawnFrame) {
+    pilot::FlightPlan plan;
+    std::string error;
+    EXPECT_TRUE(Load("pose\nview 30 20\nstep 0.1\npicture a.png 1018 743\npress 5\nstep 0.1\nhud 1018 743\n", plan,
+                     error, true))
+        << error;
+    const struct {
+        const char* script;
+        const char* message;
+    } kRefused[] = {
+        {"step 0.1\npress 5\nhud 1018 743\n", ":3: the graphics client shows the frame drawn last, before line 2's key"},
+        {"focus B\npose 3\n", ":2: the graphics client shows the frame drawn last, before line 1's focus change"},
+        {"view 0 0\npicture a.png\n", ":2: the graphics client shows the frame drawn last, before line 1's view"},
+        {"save x.scn\n", ":1: not in the host simulator: save"},
+    };
+    for (const auto& r : kRefused) {
+        EXPECT_FALSE(Load(r.script, plan, error, true)) << r.script;
         EXPECT_NE(error.find(r.message), std::string::npos) << r.script << " -> " << error;
     }
 }

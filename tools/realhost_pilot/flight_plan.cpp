@@ -36,7 +36,10 @@ bool DrawnSinceChange(const sim::Script& s, const sim::ScriptCommand& c, const s
     if (c.op != sim::ScriptOp::Hud && c.op != sim::ScriptOp::Pose && c.op != sim::ScriptOp::Picture) return true;
     return Fail(s, c,
                 "the graphics client shows the frame drawn last, before line " + sim::FormatInt(changed_at->line) +
-                    "'s " + (changed_at->op == sim::ScriptOp::Focus ? "focus change" : "key") +
+                    "'s " +
+                    (changed_at->op == sim::ScriptOp::Focus  ? "focus change"
+                     : changed_at->op == sim::ScriptOp::View ? "view"
+                                                             : "key") +
                     ": fly a step between them",
                 error);
 }
@@ -63,7 +66,8 @@ bool LoadFlightPlan(const std::string& path, bool drawing, FlightPlan& plan, std
                             error);
         }
         if (drawing && !DrawnSinceChange(plan.script, c, changed_at, error)) return false;
-        if (c.op == sim::ScriptOp::Press || c.op == sim::ScriptOp::Focus) changed_at = &c;
+        if (c.op == sim::ScriptOp::Press || c.op == sim::ScriptOp::Focus || c.op == sim::ScriptOp::View)
+            changed_at = &c;
         if (c.op != sim::ScriptOp::Step && c.op != sim::ScriptOp::Run) continue;
         if (c.steps > 0) changed_at = nullptr;
         if (c.steps == 0) continue;

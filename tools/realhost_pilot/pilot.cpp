@@ -25,6 +25,7 @@
 #include "Orbitersdk.h"
 #include "sim/text/hud_text.h"
 #include "sim/text/number_text.h"
+#include "tools/realhost_pilot/camera.h"
 #include "tools/realhost_pilot/drawn_mesh.h"
 #include "tools/realhost_pilot/flight_plan.h"
 #include "tools/realhost_pilot/hud_tap.h"
@@ -177,6 +178,10 @@ private:
         // A scenario without a HUD block starts with the HUD off; the
         // reference draws the orbit HUD's.
         if (cockpit && oapiGetHUDMode() != HUD_ORBIT) oapiSetHUDMode(HUD_ORBIT);
+        if (!cockpit && view_pending_) {
+            pilot::AimOutsideCamera(view_);
+            view_pending_ = false;
+        }
     }
 
     bool PrintHud(const sim::ScriptCommand& c, const VESSEL& v) {
@@ -272,6 +277,16 @@ private:
             case sim::ScriptOp::Hud:
                 if (!PrintHud(c, *v)) return false;
                 break;
+            case sim::ScriptOp::View:
+                view_ = c.view;
+                view_pending_ = true;
+                break;
+            case sim::ScriptOp::Picture: {
+                std::string error;
+                if (!pilot::SavePicture(c.text, c.width, c.height, error)) return Fail(c, error);
+                drawing_log_ << "frame " << frame_ << ": picture " << c.text << '\n';
+                break;
+            }
             case sim::ScriptOp::State:
                 if (!pilot::PrintState(*v, out_)) return Fail(c, "the host gave no file to save the state into");
                 break;
@@ -329,6 +344,8 @@ private:
     char held_[256] = {};
     bool drawing_ = false;   // a graphics client draws
     bool waiting_ = false;   // for the focus vessel's visual, before the script
+    sim::CameraView view_;       // of the next pictures
+    bool view_pending_ = false;  // not yet set on the host's camera
     std::map<std::string, bool> visible_;  // by vessel: it has a visual
     std::ostringstream drawing_log_;
     std::string drawing_log_path_;
