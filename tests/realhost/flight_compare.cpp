@@ -179,7 +179,9 @@ std::string Disagreement(const std::vector<std::string_view>& ref, const std::ve
         }
     // Both hosts print these lines' numbers in full (the shortest text that
     // reads back the same number); the scenario state's lines are rounded.
-    const bool rounded = key != "angvel" && key != "anim" && key != "summary" && key != "body";
+    // (a vertex: the reference's in full, the client's floats to the digits
+    // that read back the same float).
+    const bool rounded = key != "angvel" && key != "anim" && key != "summary" && key != "body" && key != "vertex";
     for (std::size_t i = 1; i < ref.size(); ++i) {
         Tolerance t = i >= from ? tol : kExact;
         if (key == "summary" && i < std::size(kSummaryFields)) t = kSummaryFields[i];
