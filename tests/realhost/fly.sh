@@ -49,9 +49,13 @@ if [[ ${VANTREL_DRAWING:-} == 1 ]]; then
   wineserver -w
 fi
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;zlib1=n,b"
+# A run that hangs (a fault whose handler never returns) ends, and so does its case.
+export VANTREL_HOST_TIMEOUT=${VANTREL_HOST_TIMEOUT:-540} VANTREL_HOST_END=true
+# A drawing run has its prefix to itself: whatever the run left there ends with it.
+[[ ${VANTREL_DRAWING:-} == 1 ]] && VANTREL_HOST_END="wineserver -k"
 rc=0
 (cd "$run" && xvfb-run -a -s "$server" sh -c \
-  'wine Orbiter.exe "$@"; rc=$?; wineserver -w; exit $rc' sh \
+  'timeout -k 10 "$VANTREL_HOST_TIMEOUT" wine Orbiter.exe "$@"; rc=$?; $VANTREL_HOST_END; wineserver -w; exit $rc' sh \
   "--scenariox=$scenario" "--fixedstep=$step" "--maxframes=$frames" "${plugin[@]}") \
   >"$run/host.out" 2>&1 || rc=$?
 trap - EXIT
