@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstring>
 #include <map>
+#include <vector>
 
 namespace pilot {
 namespace {
@@ -52,18 +53,16 @@ bool WriteWord(std::uintptr_t* at, std::uintptr_t value) {
 }
 
 // Every entry of module m's import table that holds `from` now holds `to`;
-// the number of entries changed.
-int PatchImports(HMODULE m, std::uintptr_t from, std::uintptr_t to) {
+// the entries changed are added to `patched`.
+void PatchImports(HMODULE m, std::uintptr_t from, std::uintptr_t to, std::vector<std::uintptr_t*>& patched) {
     auto* base = reinterpret_cast<BYTE*>(m);
     const auto* dos = reinterpret_cast<const IMAGE_DOS_HEADER*>(base);
     const auto* nt = reinterpret_cast<const IMAGE_NT_HEADERS*>(base + dos->e_lfanew);
     const IMAGE_DATA_DIRECTORY& imports = nt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT];
-    int patched = 0;
-    if (imports.VirtualAddress == 0) return 0;
+    if (imports.VirtualAddress == 0) return;
     for (auto* d = reinterpret_cast<IMAGE_IMPORT_DESCRIPTOR*>(base + imports.VirtualAddress); d->Name != 0; ++d)
         for (auto* t = reinterpret_cast<std::uintptr_t*>(base + d->FirstThunk); *t != 0; ++t)
-            if (*t == from && WriteWord(t, to)) ++patched;
-    return patched;
+            if (*t == from && WriteWord(t, to)) patched.push_back(t);
 }
 
 // A sketchpad on the client's: what the vessel draws goes on to the client's
@@ -111,7 +110,9 @@ private:
 };
 
 struct Tapped {
-    std::uintptr_t original = 0;  // the class's own clbkDrawHUD
+    std::uintptr_t* entry = nullptr;  // the slot in the class's table
+    std::uintptr_t original = 0;      // the class's own clbkDrawHUD
+    std::vector<std::uintptr_t*> imports;  // the module's imports of the base, tapped
 };
 
 std::map<const void*, Tapped> g_tables;      // by table of virtual functions
@@ -181,14 +182,26 @@ bool TapHud(const VESSEL& v, std::string& error) {
         error = "no module holds the vessel's clbkDrawHUD";
         return false;
     }
-    g_tables[table].original = original;
-    PatchImports(module, g_base, Layout(&Tap::DrawBase).code);
+    Tapped& tapped = g_tables[table];
+    tapped.entry = entry;
+    tapped.original = original;
+    PatchImports(module, g_base, Layout(&Tap::DrawBase).code, tapped.imports);
     if (!WriteWord(entry, Layout(&Tap::Draw).code)) {
+        for (std::uintptr_t* import : tapped.imports) WriteWord(import, g_base);
         g_tables.erase(table);
         error = "cannot write the vessel class's table of virtual functions";
         return false;
     }
     return true;
+}
+
+void UntapHuds() {
+    for (auto& [table, tapped] : g_tables) {
+        WriteWord(tapped.entry, tapped.original);
+        for (std::uintptr_t* import : tapped.imports) WriteWord(import, g_base);
+    }
+    g_tables.clear();
+    g_drawn.clear();
 }
 
 void SetHudFrame(long long frame) { g_frame = frame; }

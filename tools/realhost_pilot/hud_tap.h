@@ -31,6 +31,10 @@ struct DrawnHud {
 // drawing cannot be found or the vessel's code cannot be tapped.
 bool TapHud(const VESSEL& v, std::string& error);
 
+// Gives every tapped class its own drawing back: the tap's code goes with the
+// pilot's module, and the host may draw a HUD after it has unloaded that.
+void UntapHuds();
+
 // The frame that the host's drawing from now on belongs to.
 void SetHudFrame(long long frame);
 

@@ -105,6 +105,7 @@ public:
 
     void clbkSimulationEnd() override {
         if (flying_) Stop("the run ended " + std::to_string(frames_left_) + " frames before the script's end");
+        pilot::UntapHuds();
     }
 
 private:
@@ -355,4 +356,4 @@ private:
 
 DLLCLBK void InitModule(HINSTANCE h) { oapiRegisterModule(new Pilot(h)); }
 
-DLLCLBK void ExitModule(HINSTANCE) {}
+DLLCLBK void ExitModule(HINSTANCE) { pilot::UntapHuds(); }
