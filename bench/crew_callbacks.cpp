@@ -146,8 +146,8 @@ HudRecording RecordHud(VESSEL3* cb) {
 }
 
 std::string SurfaceDiffers(const std::vector<sim::SketchCall>& vessel, const std::vector<sim::SketchCall>& floor) {
-    if (vessel.size() != floor.size()) return "surface calls: " + std::to_string(vessel.size()) + " vs " +
-                                              std::to_string(floor.size());
+    if (vessel.size() != floor.size())
+        return "surface calls: " + std::to_string(vessel.size()) + " vs " + std::to_string(floor.size());
     for (std::size_t i = 0; i < vessel.size(); ++i) {
         const sim::SketchCall& a = vessel[i];
         const sim::SketchCall& b = floor[i];

@@ -45,10 +45,10 @@ bool FleetScenario(std::size_t n, sim::ScenarioText& fleet, std::string& error) 
         for (std::string& line : ship.lines) {
             if (sim::Trim(line).rfind("RPOS", 0) == 0)
                 line = "  RPOS " + sim::FormatShortest(r * std::cos(phase)) + " 0 " +
-                       sim::FormatShortest(r * std::sin(phase));
+                    sim::FormatShortest(r * std::sin(phase));
             else if (sim::Trim(line).rfind("RVEL", 0) == 0)
                 line = "  RVEL " + sim::FormatShortest(-v * std::sin(phase)) + " 0 " +
-                       sim::FormatShortest(v * std::cos(phase));
+                    sim::FormatShortest(v * std::cos(phase));
         }
         fleet.ships.push_back(std::move(ship));
     }

@@ -78,16 +78,19 @@ public:
         ANIMATIONCOMPONENT_HANDLE made[160] = {};
         for (std::size_t i = 0; i < script.steps.size() && i < 160; ++i) {
             const AnimationScript::Step& s = script.steps[i];
-            if (s.create) CreateAnimation(s.initial_state);
-            else made[i] = AddAnimationComponent(s.anim, s.state0, s.state1, s.trans, s.parent < 0 ? nullptr : made[s.parent]);
+            if (s.create)
+                CreateAnimation(s.initial_state);
+            else
+                made[i] =
+                    AddAnimationComponent(s.anim, s.state0, s.state1, s.trans, s.parent < 0 ? nullptr : made[s.parent]);
         }
     }
 };
 
 sim::Module& FloorModule() {
-    static std::unique_ptr<sim::Module> module = sim::Module::in_process(
-        [](OBJHANDLE h, int fmodel) -> VESSEL* { return new AnimationFloor(h, fmodel); },
-        [](VESSEL* v) { delete static_cast<AnimationFloor*>(v); });
+    static std::unique_ptr<sim::Module> module =
+        sim::Module::in_process([](OBJHANDLE h, int fmodel) -> VESSEL* { return new AnimationFloor(h, fmodel); },
+                                [](VESSEL* v) { delete static_cast<AnimationFloor*>(v); });
     return *module;
 }
 

@@ -104,8 +104,8 @@ void RatioReporter::Finalize() {
         if (n >= 10000) most = &f;
         if (n > 1 && heap > most_heap) most_heap = heap;
         const double base = hundred != nullptr ? hundred->counters.at("per_vessel_step") * 1e9 : 0;
-        out << "| " << Fixed(n, 0) << " | " << Time(per) << " | " << (base > 0 ? Fixed(per / base, 2) : "")
-            << " | " << (n > 1 ? Bytes(heap) : "") << " |\n";
+        out << "| " << Fixed(n, 0) << " | " << Time(per) << " | " << (base > 0 ? Fixed(per / base, 2) : "") << " | "
+            << (n > 1 ? Bytes(heap) : "") << " |\n";
     }
     // Run k of the fleet against run k of 100 vessels.
     std::vector<double> fleet_ratios;
@@ -117,8 +117,9 @@ void RatioReporter::Finalize() {
     auto hour = figures_.find("World/headless_hour");
     if (hour != figures_.end() && !hour->second.failed && hour->second.counters.count("sim_s_per_wall_s"))
         speed = hour->second.counters.at("sim_s_per_wall_s");
-    if (speed > 0) out << "\nOne vessel flown for a simulated hour at 50 Hz: " << Fixed(speed, 0)
-                       << " simulated seconds per wall second.\n";
+    if (speed > 0)
+        out << "\nOne vessel flown for a simulated hour at 50 Hz: " << Fixed(speed, 0)
+            << " simulated seconds per wall second.\n";
 
     out << "\nTargets:\n";
     if (worst_post_step > 0)

@@ -120,7 +120,7 @@ void HeadlessHour(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         const bool ready = HostWithRoot(state) && sim::LoadScenarioFile(w, ScenarioPath("SolarOrbit.scn"), error) &&
-                           sim::CheckScript(w, script, error);
+            sim::CheckScript(w, script, error);
         std::ostringstream out;
         state.ResumeTiming();
         if (!ready || !sim::RunScript(w, script, out, error)) {

@@ -107,7 +107,8 @@ void PostStepWorstFloor(benchmark::State& state) {
 // Locked arrays: the lock position handed to the arrays' animation.
 class LockedStepFloor final : public VESSEL3 {
 public:
-    LockedStepFloor(OBJHANDLE h, const std::vector<sim::HostCall>& calls) : VESSEL3(h, 1), track_(AnimSetOf(calls, 0)) {}
+    LockedStepFloor(OBJHANDLE h, const std::vector<sim::HostCall>& calls)
+        : VESSEL3(h, 1), track_(AnimSetOf(calls, 0)) {}
     void clbkPostStep(double, double, double) override { SetAnimation(track_.anim, track_.state); }
 
 private:

@@ -29,8 +29,7 @@ void AddPlumesOf(const Vantrel& v, Bank bank, int thruster, THRUSTER_HANDLE hand
 void CreatePropulsion(Vantrel& v) {
     PROPELLANT_HANDLE tank = v.CreatePropellantResource(kTank.max_mass, kTank.mass, kTank.efficiency);
 
-    for (std::size_t i = 0; i < std::size(kMainEngines); ++i)
-        v.th_main[i] = CreateFromSpec(v, kMainEngines[i], tank);
+    for (std::size_t i = 0; i < std::size(kMainEngines); ++i) v.th_main[i] = CreateFromSpec(v, kMainEngines[i], tank);
     for (const PlumeSpec& plume : kPlumes) {
         if (plume.bank == Bank::Main)
             v.AddExhaust(v.th_main[plume.thruster], kPlumeLength, kPlumeWidth, plume.pos, plume.dir, nullptr);

@@ -10,15 +10,15 @@
 namespace vantrel {
 
 // Text colours, 0x00BBGGRR.
-constexpr COLORREF HUD_GREEN = 0x66FF66;   // light green: selections and prompts
+constexpr COLORREF HUD_GREEN = 0x66FF66;  // light green: selections and prompts
 constexpr COLORREF HUD_YELLOW = 0x66FFFF;  // light yellow: states in progress
 
 // Where the lines go on a W x H surface [pixels].
 struct HudLayout {
-    int x;         // every line
-    int hint_y;    // reaction-wheel hint and damping marker
-    int solar_y;   // solar-array prompt
-    int track_y;   // tracking word
+    int x;  // every line
+    int hint_y;  // reaction-wheel hint and damping marker
+    int solar_y;  // solar-array prompt
+    int track_y;  // tracking word
     int engine_y;  // engine selection
 };
 

@@ -12,7 +12,7 @@ namespace vantrel {
 
 // What the callback tells the host after the action.
 enum class KeyResult {
-    Consumed,   // always 1
+    Consumed,  // always 1
     ShiftRule,  // 1 with Shift held, else 0
 };
 
@@ -35,10 +35,13 @@ constexpr int ToggledStatus(int status) {
 // unknown modes stay as they are.
 constexpr int SwitchedTrackMode(int mode) {
     switch (mode) {
-        case TRACK_SUN: return TRACK_LOCKING;
+        case TRACK_SUN:
+            return TRACK_LOCKING;
         case TRACK_LOCKING:
-        case TRACK_LOCKED: return TRACK_SUN;
-        default: return mode;
+        case TRACK_LOCKED:
+            return TRACK_SUN;
+        default:
+            return mode;
     }
 }
 
@@ -74,8 +77,7 @@ inline constexpr KeyCommand kKeyCommands[] = {
     MechanismKey<kHf>("4", "Start or reverse the HF antenna booms"),
     {OAPI_KEY_5, "5", "Select the next main-engine configuration (4, 3, 2, 1 engines)", false, &SelectNextEngines,
      KeyResult::ShiftRule},
-    {OAPI_KEY_NUMPAD5, "Shift+NumPad5", "Switch rotation damping on or off", true, &SwitchDamping,
-     KeyResult::Consumed},
+    {OAPI_KEY_NUMPAD5, "Shift+NumPad5", "Switch rotation damping on or off", true, &SwitchDamping, KeyResult::Consumed},
 };
 static_assert(std::size(kKeyCommands) == 8, "eight command keys; every other key follows the Shift rule");
 

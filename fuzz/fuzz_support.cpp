@@ -21,8 +21,10 @@ sim::Vessel* NewVessel(const std::string& name) {
 std::vector<std::string> SplitLines(const std::uint8_t* data, std::size_t size) {
     std::vector<std::string> lines(1);
     for (std::size_t i = 0; i < size; ++i) {
-        if (data[i] == '\n') lines.emplace_back();
-        else lines.back().push_back(static_cast<char>(data[i]));
+        if (data[i] == '\n')
+            lines.emplace_back();
+        else
+            lines.back().push_back(static_cast<char>(data[i]));
     }
     if (lines.back().empty()) lines.pop_back();
     return lines;

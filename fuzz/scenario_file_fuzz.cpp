@@ -65,8 +65,8 @@ void CheckAccepted(const sim::ScenarioText& scn, std::string_view text) {
 void KeepModuleOpen() {
     static const std::unique_ptr<sim::Module> module = [] {
         std::string error;
-        auto m = sim::Module::open(std::string(VANTREL_FUZZ_ROOT) + "/Modules/" + sim::ModuleFileName("Vantrel"),
-                                   error);
+        auto m =
+            sim::Module::open(std::string(VANTREL_FUZZ_ROOT) + "/Modules/" + sim::ModuleFileName("Vantrel"), error);
         fuzz::Require(m != nullptr, "the built module opens");
         return m;
     }();

@@ -31,22 +31,25 @@
 namespace {
 
 constexpr int Vantrel::*kInts[] = {
-    &Vantrel::magnet_status,   &Vantrel::panel1_status, &Vantrel::solar_status, &Vantrel::track_mode,
-    &Vantrel::panelext_status, &Vantrel::panelend_status, &Vantrel::vhf_status, &Vantrel::hf_status,
-    &Vantrel::eng_conf,
+    &Vantrel::magnet_status, &Vantrel::panel1_status,   &Vantrel::solar_status,
+    &Vantrel::track_mode,    &Vantrel::panelext_status, &Vantrel::panelend_status,
+    &Vantrel::vhf_status,    &Vantrel::hf_status,       &Vantrel::eng_conf,
 };
 constexpr double Vantrel::*kDoubles[] = {
-    &Vantrel::magnet_pos,   &Vantrel::panel1_pos, &Vantrel::solar_aux_pos, &Vantrel::track_pos,
-    &Vantrel::panelext_pos, &Vantrel::panelend_pos, &Vantrel::vhf_pos,     &Vantrel::hf_pos,
+    &Vantrel::magnet_pos,   &Vantrel::panel1_pos,   &Vantrel::solar_aux_pos, &Vantrel::track_pos,
+    &Vantrel::panelext_pos, &Vantrel::panelend_pos, &Vantrel::vhf_pos,       &Vantrel::hf_pos,
 };
 // The animations that show the positions after every line read.
 constexpr struct {
     UINT Vantrel::*anim;
     double Vantrel::*pos;
 } kShown[] = {
-    {&Vantrel::anim_magnet, &Vantrel::magnet_pos},     {&Vantrel::anim_panel1, &Vantrel::panel1_pos},
-    {&Vantrel::anim_panelext, &Vantrel::panelext_pos}, {&Vantrel::anim_track, &Vantrel::track_pos},
-    {&Vantrel::anim_panelend, &Vantrel::panelend_pos}, {&Vantrel::anim_vhf, &Vantrel::vhf_pos},
+    {&Vantrel::anim_magnet, &Vantrel::magnet_pos},
+    {&Vantrel::anim_panel1, &Vantrel::panel1_pos},
+    {&Vantrel::anim_panelext, &Vantrel::panelext_pos},
+    {&Vantrel::anim_track, &Vantrel::track_pos},
+    {&Vantrel::anim_panelend, &Vantrel::panelend_pos},
+    {&Vantrel::anim_vhf, &Vantrel::vhf_pos},
     {&Vantrel::anim_hf, &Vantrel::hf_pos},
 };
 constexpr std::string_view kOwnKeys[] = {"Magnet", "PANEL1", "SOLP", "PANELEXT", "PANELEND", "VHF", "HF", "eng_conf"};

@@ -23,9 +23,9 @@ public:
         : MGROUP_TRANSFORM(mesh_, grp_, ngrp_), ref(ref_), axis(axis_), angle(angle_) {}
     TYPE Type() const override { return ROTATE; }
 
-    VECTOR3 ref;   // point on the rotation axis [m]
+    VECTOR3 ref;  // point on the rotation axis [m]
     VECTOR3 axis;  // unit axis
-    float angle;   // rotation over the component's state range [rad]
+    float angle;  // rotation over the component's state range [rad]
 };
 
 class MGROUP_TRANSLATE : public MGROUP_TRANSFORM {

@@ -2,10 +2,10 @@
 #pragma once
 
 #if defined(_WIN32)
-#  ifndef NOMINMAX
-#    define NOMINMAX
-#  endif
-#  include <windows.h>  // UINT, DWORD, WORD, COLORREF, HDC, HINSTANCE
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>  // UINT, DWORD, WORD, COLORREF, HDC, HINSTANCE
 #else
 typedef unsigned int UINT;
 typedef unsigned int DWORD;
@@ -61,8 +61,8 @@ enum THGROUP_TYPE {
 
 // What the host tells a vessel about the HUD surface it draws on.
 typedef struct {
-    int W, H;        // surface size in pixels
-    int CX, CY;      // HUD centre in pixels
-    double Scale;    // pixels per degree of the HUD's angular scale
+    int W, H;  // surface size in pixels
+    int CX, CY;  // HUD centre in pixels
+    double Scale;  // pixels per degree of the HUD's angular scale
     int Markersize;  // marker size in pixels
 } HUDPAINTSPEC;

@@ -58,7 +58,7 @@ struct RotationPart {
     AnimIndex anim;
     UINT groups[5];
     UINT ngrp;
-    VECTOR3 ref;   // point on the hinge axis, vessel frame [m]
+    VECTOR3 ref;  // point on the hinge axis, vessel frame [m]
     VECTOR3 axis;  // unit axis
     double angle_deg;
     int parent;
@@ -105,7 +105,7 @@ static_assert(kWingCount == 2, "two solar-array wings");
 // One telescoping element of each HF boom half: it travels d along z over the
 // state range 0 to 1, +d in the +z half and -d in the -z half.
 struct HfElement {
-    double distance;   // d [m]
+    double distance;  // d [m]
     UINT group[2][2];  // [wing][half]: wing 0 -x, 1 +x; half 0 +z, 1 -z
 };
 
@@ -132,8 +132,7 @@ static_assert(kWings[1].parts[kBoomAfterPart].component + kHfHalves * kHfElement
                   kWings[1].parts[6].component,
               "the +x boom lies between the outer VHF element and segment 5");
 
-inline constexpr std::size_t kComponentCount =
-    kMagnetStageCount + 1 + kWingCount * (7 + kHfHalves * kHfElementCount);
+inline constexpr std::size_t kComponentCount = kMagnetStageCount + 1 + kWingCount * (7 + kHfHalves * kHfElementCount);
 static_assert(kComponentCount == 107, "107 animation components");
 static_assert(kWings[1].parts[6].component == int(kComponentCount), "the +x segment 5 is added last");
 

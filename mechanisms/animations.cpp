@@ -45,14 +45,14 @@ Record& Filled(SharedRecord<Record>& shared, Make make) {
 
 // The animations in creation order (AnimIndex), each with the member that holds its identifier.
 constexpr const AnimatedPosition* kAnimations[] = {
-    ShownBy(kMagnet), ShownBy(kVhf),      ShownBy(kHf),      ShownBy(kPanel1),
+    ShownBy(kMagnet), ShownBy(kVhf),      ShownBy(kHf),       ShownBy(kPanel1),
     &kArrayRotation,  ShownBy(kPanelExt), ShownBy(kPanelEnd),
 };
 static_assert(std::size(kAnimations) == kAnimCount, "one member per animation");
 
 // The per-vessel root hinge record of each wing.
 constexpr std::unique_ptr<MGROUP_ROTATE> Vantrel::*kWingRootRecords[] = {&Vantrel::rot_wing_minus_x,
-                                                                       &Vantrel::rot_wing_plus_x};
+                                                                         &Vantrel::rot_wing_plus_x};
 static_assert(std::size(kWingRootRecords) == kWingCount, "one root record per wing");
 
 // The HF boom of one wing: the +z half, then the -z half, each from k = 1 outward.
@@ -93,8 +93,7 @@ void Vantrel::DefineAnimations() {
     for (std::size_t w = 0; w < kWingCount; ++w)
         this->*kWingRootRecords[w] = std::make_unique<MGROUP_ROTATE>(RotationOf(kWings[w].parts[0]));
 
-    for (std::size_t a = kAnimVhf; a < kAnimCount; ++a)
-        this->*kAnimations[a]->anim = CreateAnimation(kInitialState[a]);
+    for (std::size_t a = kAnimVhf; a < kAnimCount; ++a) this->*kAnimations[a]->anim = CreateAnimation(kInitialState[a]);
 
     add(kTrackRotation, *rot_track);
     for (std::size_t w = 0; w < kWingCount; ++w) {

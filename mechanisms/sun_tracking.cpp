@@ -33,7 +33,7 @@ double TrackSunStep(double pos, double target_angle, double dt) {
     } else if (e < -kPi) {
         direction = 1.0;
     }
-    const double inc = dt * TRACK_RATE;    // [rev]
+    const double inc = dt * TRACK_RATE;  // [rev]
     const double inc_angle = inc * 2 * kPi;  // [rad]
     const bool within_step = (e > 0 && e < inc_angle) || (e < 0 && -e < inc_angle);
     return WrapOnce(within_step ? target_angle / kTwoPi : pos + direction * inc);

@@ -7,7 +7,7 @@
 
 namespace vantrel {
 
-inline constexpr double TRACK_RATE = 0.04;      // slew rate, tracking and locking [rev/s]
+inline constexpr double TRACK_RATE = 0.04;  // slew rate, tracking and locking [rev/s]
 inline constexpr double TRACK_LOCK_POS = 0.25;  // [rev]
 
 // Array rotation angle [rad, 0 to 2 pi] that faces the sun, from a vector

@@ -6,7 +6,7 @@
 
 // The host exports these without declaring them in its SDK headers.
 OAPIFUNC void InitLib(HINSTANCE hModule);  // the module's attach, seen by the host
-OAPIFUNC int Date2Int(char* date);         // a date text such as "Aug 28 2016" as a version number
+OAPIFUNC int Date2Int(char* date);  // a date text such as "Aug 28 2016" as a version number
 
 namespace {
 
@@ -27,13 +27,9 @@ void OnDetach(HINSTANCE module) {
 
 }  // namespace
 
-DLLCLBK VESSEL* ovcInit(OBJHANDLE hvessel, int flightmodel) {
-    return new (std::nothrow) Vantrel(hvessel, flightmodel);
-}
+DLLCLBK VESSEL* ovcInit(OBJHANDLE hvessel, int flightmodel) { return new (std::nothrow) Vantrel(hvessel, flightmodel); }
 
-DLLCLBK void ovcExit(VESSEL* vessel) {
-    delete static_cast<Vantrel*>(vessel);
-}
+DLLCLBK void ovcExit(VESSEL* vessel) { delete static_cast<Vantrel*>(vessel); }
 
 DLLCLBK int GetModuleVersion() {
     if (module_version == 0) module_version = Date2Int(build_date);
@@ -46,9 +42,14 @@ DLLCLBK const char* ModuleDate() { return "Jun 21 2018"; }
 
 extern "C" BOOL WINAPI DllMain(HINSTANCE hinstDLL, DWORD fdwReason, LPVOID) {
     switch (fdwReason) {
-        case DLL_PROCESS_ATTACH: OnAttach(hinstDLL); break;
-        case DLL_PROCESS_DETACH: OnDetach(hinstDLL); break;
-        default: break;
+        case DLL_PROCESS_ATTACH:
+            OnAttach(hinstDLL);
+            break;
+        case DLL_PROCESS_DETACH:
+            OnDetach(hinstDLL);
+            break;
+        default:
+            break;
     }
     return TRUE;
 }

@@ -4,9 +4,9 @@
 #include "Orbitersdk.h"
 
 #if defined(_WIN32)
-#  include <windows.h>
+#include <windows.h>
 #else
-#  include <dlfcn.h>
+#include <dlfcn.h>
 #endif
 
 // A function the module exports, looked up by name: empty when there is none.

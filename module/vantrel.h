@@ -35,11 +35,11 @@ public:
     int panelext_status;
     int panelend_status;
     int vhf_status;
-    double last_simdt;     // length of the previous step [s]
+    double last_simdt;  // length of the previous step [s]
     double solar_aux_pos;  // second value of the SOLP scenario line
-    int track_mode;        // TRACK_ code
-    int solar_status;      // SOLAR_ code
-    int killrot_active;    // rotation damping on (1) or off (0)
+    int track_mode;  // TRACK_ code
+    int solar_status;  // SOLAR_ code
+    int killrot_active;  // rotation damping on (1) or off (0)
     // Mechanism positions, 0 retracted to 1 deployed.
     double magnet_pos;
     double panel1_pos;

@@ -63,7 +63,7 @@ namespace {
 // from straight above or below.
 void Aim(const sim::CameraView& view, Camera& c, VECTOR3& out) {
     const sim::Mat3 turn = sim::rotation({0, 1, 0}, view.azimuth_deg * sim::kRadPerDeg) *
-                           sim::rotation({1, 0, 0}, -view.elevation_deg * sim::kRadPerDeg);
+        sim::rotation({1, 0, 0}, -view.elevation_deg * sim::kRadPerDeg);
     out = turn * VECTOR3{0, 0, 1};
     c.up = turn * VECTOR3{0, 1, 0};
     c.forward = -out;

@@ -13,7 +13,7 @@ namespace picture {
 using Matrix4 = std::array<double, 16>;
 
 struct Camera {
-    VECTOR3 eye{0, 0, 0};      // [m, vessel frame]
+    VECTOR3 eye{0, 0, 0};  // [m, vessel frame]
     VECTOR3 forward{0, 0, -1};  // unit vectors of the view, in the vessel frame
     VECTOR3 up{0, 1, 0};
     VECTOR3 right{1, 0, 0};

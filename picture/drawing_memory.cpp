@@ -4,8 +4,8 @@
 #include <cstdlib>
 
 #if !defined(_WIN32)
-#  include <sys/resource.h>
-#  include <unistd.h>
+#include <sys/resource.h>
+#include <unistd.h>
 #endif
 
 namespace picture {

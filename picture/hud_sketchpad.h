@@ -19,7 +19,7 @@ public:
 private:
     cairo_t* cr_;
     DWORD colour_ = 0x00FFFFFF;  // 0x00BBGGRR
-    double ascent_ = 0;          // [pixels]
+    double ascent_ = 0;  // [pixels]
 };
 
 }  // namespace picture

@@ -31,7 +31,7 @@ Surface SurfaceOf(int width, int height, std::string& error) {
     Surface s(cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height));
     if (cairo_surface_status(s.get()) != CAIRO_STATUS_SUCCESS) {
         error = std::string("cannot make a picture surface (cairo): ") +
-                cairo_status_to_string(cairo_surface_status(s.get()));
+            cairo_status_to_string(cairo_surface_status(s.get()));
         return nullptr;
     }
     return s;
@@ -55,8 +55,8 @@ bool DrawPicture(const sim::Vessel& v, const sim::CameraView& view, int width, i
         // The sun's own azimuth and elevation in the vessel's frame, plus the view's.
         const VECTOR3& s = scene.sun_dir;
         seen.azimuth_deg += std::atan2(s.x, s.z) / sim::kRadPerDeg;
-        seen.elevation_deg = std::clamp(seen.elevation_deg + std::asin(std::clamp(s.y, -1.0, 1.0)) / sim::kRadPerDeg,
-                                        -89.0, 89.0);
+        seen.elevation_deg =
+            std::clamp(seen.elevation_deg + std::asin(std::clamp(s.y, -1.0, 1.0)) / sim::kRadPerDeg, -89.0, 89.0);
     }
     const Camera camera = FrameCamera(seen, scene.lo, scene.hi, width * k, height * k);
     std::vector<std::uint32_t> drawn;

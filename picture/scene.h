@@ -14,9 +14,9 @@ struct Scene {
     // Three corners a triangle, three numbers a corner: positions [m, vessel
     // frame], the face normal (unit) at each corner, and colours r g b (0..1).
     std::vector<float> positions, normals, colours;
-    double radius_m = 0;         // of the sphere about the origin that holds every vertex
+    double radius_m = 0;  // of the sphere about the origin that holds every vertex
     VECTOR3 lo{0, 0, 0}, hi{0, 0, 0};  // the box that holds every vertex [m, vessel frame]
-    VECTOR3 sun_dir{0, 0, 0};    // unit, vessel frame; zero when the vessel sits at the sun
+    VECTOR3 sun_dir{0, 0, 0};  // unit, vessel frame; zero when the vessel sits at the sun
     std::size_t triangles() const { return positions.size() / 9; }
 };
 

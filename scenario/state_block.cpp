@@ -42,7 +42,9 @@ constexpr StateLine MechanismLine(MechanismId id) {
 constexpr StateLine kStateLines[] = {
     MechanismLine(kMagnet),
     MechanismLine(kPanel1),
-    {"SOLP", "%d %0.4f %d %0.4f", "%d%lf%d%lf",
+    {"SOLP",
+     "%d %0.4f %d %0.4f",
+     "%d%lf%d%lf",
      {I(&Vantrel::solar_status), D(&Vantrel::solar_aux_pos), I(&Vantrel::track_mode), D(kArrayRotation.pos)}},
     MechanismLine(kPanelExt),
     MechanismLine(kPanelEnd),
@@ -75,8 +77,10 @@ static_assert(std::size(kReapplied) == kMechanismCount + 1, "every animation");
 std::size_t Refs(Vantrel& v, const StateLine& line, std::array<ValueRef, kMaxFields>& refs) {
     std::size_t n = 0;
     for (const Field& f : line.fields) {
-        if (f.i != nullptr) refs[n++] = {&(v.*f.i), nullptr};
-        else if (f.d != nullptr) refs[n++] = {nullptr, &(v.*f.d)};
+        if (f.i != nullptr)
+            refs[n++] = {&(v.*f.i), nullptr};
+        else if (f.d != nullptr)
+            refs[n++] = {nullptr, &(v.*f.d)};
     }
     return n;
 }

@@ -40,8 +40,7 @@ bool ScanInt(const char*& p, const char* end, int& out) {
 double OutOfRangeValue(std::string_view number) {
     const bool hex = number.size() > 1 && (number[1] == 'x' || number[1] == 'X');
     long double wide = 0;
-    const auto r = hex ? std::from_chars(number.data() + 2, number.data() + number.size(), wide,
-                                         std::chars_format::hex)
+    const auto r = hex ? std::from_chars(number.data() + 2, number.data() + number.size(), wide, std::chars_format::hex)
                        : std::from_chars(number.data(), number.data() + number.size(), wide);
     if (r.ec == std::errc()) {
         if (wide > std::numeric_limits<double>::max()) return std::numeric_limits<double>::infinity();
@@ -52,7 +51,7 @@ double OutOfRangeValue(std::string_view number) {
     const std::size_t exponent = number.find_first_of(hex ? "pP" : "eE");
     if (exponent != std::string_view::npos)
         return exponent + 1 < number.size() && number[exponent + 1] == '-' ? 0.0
-                                                                          : std::numeric_limits<double>::infinity();
+                                                                           : std::numeric_limits<double>::infinity();
     for (char c : number.substr(hex ? 2 : 0)) {
         if (c == '.') break;
         if (c != '0') return std::numeric_limits<double>::infinity();

@@ -6,7 +6,7 @@
 #include "Orbitersdk.h"
 
 #if defined(VANTREL_SIM_BUILT_IN)
-#  define SIMAPI
+#define SIMAPI
 #else
-#  define SIMAPI OAPIFUNC
+#define SIMAPI OAPIFUNC
 #endif

@@ -74,7 +74,7 @@ struct Segment {
 };
 struct WingData {
     const char* side;  // "-x" or "+x"
-    double sign;       // of x
+    double sign;  // of x
     Segment segments[5];
     Vec vhf_hinge[2];  // inner (segment 2), outer (segment 4)
     int vhf_groups[2];
@@ -82,11 +82,11 @@ struct WingData {
     int hf_minus_z[22];
 };
 
-constexpr double kWingTipX = 11.1;       // outer edge of segment 5 [|x|, m]
+constexpr double kWingTipX = 11.1;  // outer edge of segment 5 [|x|, m]
 constexpr double kPanelHalfHeight = 2.0;  // panels span y in [-2, 2]
-constexpr double kVhfLength = 1.5;       // hangs below its hinge when deployed
-constexpr double kBoomX = 7.3;           // HF boom on segment 4 [|x|, m]
-constexpr double kBoomMount = 0.45;      // mount length along z, holds the stowed elements
+constexpr double kVhfLength = 1.5;  // hangs below its hinge when deployed
+constexpr double kBoomX = 7.3;  // HF boom on segment 4 [|x|, m]
+constexpr double kBoomMount = 0.45;  // mount length along z, holds the stowed elements
 constexpr double kHfElementLength = 0.45;
 // Element k of each boom half travels this far between stowed and deployed [m].
 constexpr double kHfTravel[22] = {0.401, 0.799, 1.2, 1.6, 2,   2.4, 2.8, 3.2, 3.6, 4,   4.4,
@@ -188,8 +188,8 @@ void AddAnimatedParts(std::vector<Part>& parts) {
     parts[2] = {"magnet hinge", Around(p, {0.06, 0.06, 0.06}), kMagnet};
     parts[16] = {"magnet boom", Span(p.x - 0.05, p.x + 0.05, p.y, p.y + 0.1, p.z, 3.2), kMagnet};
     parts[100] = {"magnet", Span(p.x - 0.13, p.x + 0.13, p.y, p.y + 0.26, 3.2, 3.5), kMagnet};
-    parts[kArrayDriveGroup] = {"array drive shaft", Span(-1.0192, 1.0192, -0.08, 0.08, kArrayAxisPoint.z - 0.08,
-                                                         kArrayAxisPoint.z + 0.08),
+    parts[kArrayDriveGroup] = {"array drive shaft",
+                               Span(-1.0192, 1.0192, -0.08, 0.08, kArrayAxisPoint.z - 0.08, kArrayAxisPoint.z + 0.08),
                                kBus};
     for (const WingData& w : kWings) AddWing(w, parts);
 }
@@ -241,16 +241,17 @@ void AddStaticParts(std::vector<Part>& parts) {
         statics.push_back(
             {cluster + " mount", Around({sx * 0.7687272, sy * 0.7714039, 1.275}, {0.15, 0.15, 0.025}), kEngine});
         for (const Nozzle& n : kClusterNozzles)
-            statics.push_back({cluster + " nozzle of engine " + Int(n.engine),
-                               Span(sx * n.x - 0.03, sx * n.x + 0.03, sy * n.y - 0.03, sy * n.y + 0.03,
-                                    kNozzleExitZ, 1.25),
-                               kEngine});
+            statics.push_back(
+                {cluster + " nozzle of engine " + Int(n.engine),
+                 Span(sx * n.x - 0.03, sx * n.x + 0.03, sy * n.y - 0.03, sy * n.y + 0.03, kNozzleExitZ, 1.25),
+                 kEngine});
     }
     for (const Pod& p : kPods) {
         const double inward = p.y > 0 ? -1 : 1;
         const std::string pod = std::string("thruster pod ") + p.name;
-        statics.push_back({pod, Span(p.x0 + (p.x0 > 0 ? 0.07 : -0.07), p.x1 + (p.x1 > 0 ? -0.07 : 0.07), p.y,
-                                     p.y + inward * 0.07, kPodZ - 0.065, kPodZ + 0.065),
+        statics.push_back({pod,
+                           Span(p.x0 + (p.x0 > 0 ? 0.07 : -0.07), p.x1 + (p.x1 > 0 ? -0.07 : 0.07), p.y,
+                                p.y + inward * 0.07, kPodZ - 0.065, kPodZ + 0.065),
                            kEngine});
         for (double x : {p.x0, p.x1})
             statics.push_back({pod + " nozzle at x " + Num(x),
@@ -266,7 +267,7 @@ void AddStaticParts(std::vector<Part>& parts) {
     }
     if (next != statics.size()) {
         const std::string message = "make_stand_in_mesh: " + Int(static_cast<long long>(statics.size())) +
-                                    " static parts for " + Int(static_cast<long long>(next)) + " free groups\n";
+            " static parts for " + Int(static_cast<long long>(next)) + " free groups\n";
         std::fputs(message.c_str(), stderr);
         std::exit(1);
     }

@@ -14,8 +14,8 @@ constexpr double kDegPerRad = 180.0 / 3.14159265358979323846;
 
 // The Vantrel's animations, in creation order.
 constexpr const char* kAnimationNames[] = {
-    "Magnet assembly", "VHF antennas",     "HF antenna booms", "solar wings (fold)",
-    "solar arrays' tracking", "solar arrays' extension", "solar wing ends",
+    "Magnet assembly",         "VHF antennas",    "HF antenna booms", "solar wings (fold)", "solar arrays' tracking",
+    "solar arrays' extension", "solar wing ends",
 };
 
 std::string Fixed(double x, int decimals) {
@@ -32,8 +32,8 @@ std::string Summary(const std::vector<std::string_view>& w) {
     double t = 0, mass = 0, speed = 0, rate = 0;
     if (w.size() != 10 || !Number(w[3], t) || !Number(w[5], mass) || !Number(w[7], speed) || !Number(w[9], rate))
         return "";
-    return std::string(w[1]) + " at " + Fixed(t, 1) + " s: mass " + Fixed(mass, 1) + " kg, speed " +
-           Fixed(speed, 2) + " m/s, turning at " + Fixed(rate * kDegPerRad, 2) + " deg/s";
+    return std::string(w[1]) + " at " + Fixed(t, 1) + " s: mass " + Fixed(mass, 1) + " kg, speed " + Fixed(speed, 2) +
+        " m/s, turning at " + Fixed(rate * kDegPerRad, 2) + " deg/s";
 }
 
 // "angvel X Y Z" [rad/s], vessel frame: x pitch, y yaw, z bank.
@@ -41,7 +41,7 @@ std::string Rates(const std::vector<std::string_view>& w) {
     double r[3];
     if (w.size() != 4 || !Number(w[1], r[0]) || !Number(w[2], r[1]) || !Number(w[3], r[2])) return "";
     return "turning: pitch " + Fixed(r[0] * kDegPerRad, 2) + ", yaw " + Fixed(r[1] * kDegPerRad, 2) + ", bank " +
-           Fixed(r[2] * kDegPerRad, 2) + " deg/s";
+        Fixed(r[2] * kDegPerRad, 2) + " deg/s";
 }
 
 // "anim I STATE"
@@ -50,7 +50,8 @@ std::string Animation(const std::vector<std::string_view>& w) {
     double state = 0;
     if (w.size() != 3 || !sim::ParseInt(w[1], i) || !Number(w[2], state) || i < 0) return "";
     const std::size_t index = static_cast<std::size_t>(i);
-    const std::string name = index < std::size(kAnimationNames) ? kAnimationNames[index] : "animation " + std::string(w[1]);
+    const std::string name =
+        index < std::size(kAnimationNames) ? kAnimationNames[index] : "animation " + std::string(w[1]);
     // The tracking's state is the arrays' turn about their axis, 0..1.
     return "  " + name + ": " + Fixed(state, 3) + (index == 4 ? " (" + Fixed(state * 360.0, 0) + " deg)" : "");
 }
@@ -71,7 +72,7 @@ std::string HudText(std::string_view line) {
 std::string Key(const std::vector<std::string_view>& w) {
     if (w.size() != 3) return "";
     return "pressed " + std::string(w[1]) +
-           (w[2] == "consumed" ? ": the vessel took it" : ": the vessel passed it on to the simulator");
+        (w[2] == "consumed" ? ": the vessel took it" : ": the vessel passed it on to the simulator");
 }
 
 // "group TYPE N: i ..."
@@ -81,7 +82,7 @@ std::string Group(const std::vector<std::string_view>& w) {
     for (std::size_t i = 3; i < w.size(); ++i) members += (i > 3 ? " " : "") + std::string(w[i]);
     std::string n(w[2].substr(0, w[2].size() - 1));
     return "thruster group " + std::string(w[1]) + ": " + n + (n == "1" ? " thruster" : " thrusters") +
-           (members.empty() ? "" : " (" + members + ")");
+        (members.empty() ? "" : " (" + members + ")");
 }
 
 // A scenario line: its numbers' zeros without sign.
@@ -115,13 +116,20 @@ std::string PilotLog(std::string_view exact) {
             said = Animation(w);
         } else {
             in_animations = false;
-            if (key == "summary") said = Summary(w);
-            else if (key == "angvel") said = Rates(w);
-            else if (key == "hud") said = "HUD:";
-            else if (key == "text") said = HudText(line);
-            else if (key == "key") said = Key(w);
-            else if (key == "group") said = Group(w);
-            else if (!line.empty() && line[0] == ' ') said = StateLine(line);
+            if (key == "summary")
+                said = Summary(w);
+            else if (key == "angvel")
+                said = Rates(w);
+            else if (key == "hud")
+                said = "HUD:";
+            else if (key == "text")
+                said = HudText(line);
+            else if (key == "key")
+                said = Key(w);
+            else if (key == "group")
+                said = Group(w);
+            else if (!line.empty() && line[0] == ' ')
+                said = StateLine(line);
         }
         out += said.empty() ? std::string(line) : said;
         out += '\n';

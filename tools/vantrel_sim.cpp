@@ -20,10 +20,10 @@
 #include <string>
 
 #if defined(_WIN32)
-#  include <fcntl.h>
-#  include <io.h>
+#include <fcntl.h>
+#include <io.h>
 #else
-#  include <unistd.h>
+#include <unistd.h>
 #endif
 
 #include "picture/offscreen_pictures.h"
@@ -60,16 +60,16 @@ std::string Version() {
     const char* platform = "an unnamed platform";
 #endif
     return std::string("vantrel-sim ") + VANTREL_VERSION + " (" + platform + ", " + VANTREL_BUILD_TYPE +
-           " build)\nhost: the reference host, headless, with its own host API (host/); the module it loads "
-           "is built against that API\n";
+        " build)\nhost: the reference host, headless, with its own host API (host/); the module it loads "
+        "is built against that API\n";
 }
 
 struct Options {
     std::string scenario = "Vantrel/SolarOrbit";
     std::string script;  // default: the demo script under the root
     std::string root = VANTREL_DEFAULT_ROOT;
-    std::string save;    // none
-    bool log = false;    // the output as a pilot's log, not the exact lines
+    std::string save;  // none
+    bool log = false;  // the output as a pilot's log, not the exact lines
 };
 
 // A message on standard error, with every byte a terminal could take for a
@@ -97,7 +97,8 @@ bool OutputWritten() {
     const bool flushed = std::fflush(stdout) == 0;
     if (flushed && std::cout.good() && !std::ferror(stdout)) return true;
     const int code = errno;
-    Report(std::string("cannot write the output to standard output") + (code != 0 ? ": " + std::string(std::strerror(code)) : ""));
+    Report(std::string("cannot write the output to standard output") +
+           (code != 0 ? ": " + std::string(std::strerror(code)) : ""));
     return false;
 }
 
@@ -119,8 +120,8 @@ int ReadOptions(int argc, char** argv, Options& o) {
             return -1;
         }
         std::string* value = arg == "--script" ? &o.script
-                             : arg == "--root" ? &o.root
-                             : arg == "--save" ? &o.save
+            : arg == "--root"                  ? &o.root
+            : arg == "--save"                  ? &o.save
                                                : nullptr;
         if (value != nullptr) {
             if (i + 1 >= argc) return UsageError(arg + " needs a value");
@@ -195,7 +196,8 @@ int Fly(const Options& o) {
         return 1;
     }
     if (status == 0)
-        status = Reading(scenario, 1, [&](std::string& error) { return sim::LoadScenarioFile(world, scenario, error); });
+        status =
+            Reading(scenario, 1, [&](std::string& error) { return sim::LoadScenarioFile(world, scenario, error); });
     if (status != 0) return status;
     std::string error;
     picture::OffscreenPictures offscreen;
@@ -223,8 +225,8 @@ int Fly(const Options& o) {
             std::cerr << line << std::flush;
         };
     std::ostringstream exact;
-    const bool flown = sim::RunScript(world, script, o.log ? static_cast<std::ostream&>(exact) : std::cout, error,
-                                      pictures, progress);
+    const bool flown =
+        sim::RunScript(world, script, o.log ? static_cast<std::ostream&>(exact) : std::cout, error, pictures, progress);
     if (o.log) std::cout << vantrelsim::PilotLog(exact.str());
     if (showing) std::cerr << '\r' << std::string(79, ' ') << '\r' << std::flush;
     if (!OutputWritten()) return 1;  // and nothing saved after a flight whose output was lost

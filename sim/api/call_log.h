@@ -12,10 +12,10 @@ namespace sim {
 
 struct HostCall {
     std::string op;
-    std::vector<double> num;           // numeric arguments in order, vectors as three numbers
+    std::vector<double> num;  // numeric arguments in order, vectors as three numbers
     std::vector<const void*> handles;  // handle and pointer arguments in order
-    std::string text;                  // text argument, if any
-    const void* result = nullptr;      // handle returned, if any
+    std::string text;  // text argument, if any
+    const void* result = nullptr;  // handle returned, if any
 };
 
 class OAPIFUNC CallLog {

@@ -9,10 +9,10 @@
 #include "host/api_export.h"
 
 #if defined(_WIN32)
-#  define VANTREL_HOST_INTERNAL
+#define VANTREL_HOST_INTERNAL
 #else
 // Reached directly by the host's own code, not through the dynamic linker's tables.
-#  define VANTREL_HOST_INTERNAL __attribute__((visibility("hidden")))
+#define VANTREL_HOST_INTERNAL __attribute__((visibility("hidden")))
 #endif
 
 namespace sim {

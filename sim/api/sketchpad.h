@@ -17,7 +17,7 @@ OAPIFUNC void DrawVesselHud(Vessel& v, int width, int height, oapi::Sketchpad& s
 struct SketchCall {
     enum Kind { Color, Text } kind;
     DWORD color;  // Color: the colour set
-    int x, y;     // Text: position
+    int x, y;  // Text: position
     std::string text;
     int len;
 };

@@ -8,8 +8,8 @@
 #include "sim/world/vessel.h"
 #include "sim/world/world.h"
 
-using sim::logging;
 using sim::LogCall;
+using sim::logging;
 
 namespace {
 sim::Vessel& Rec(OBJHANDLE h) { return *sim::Vessel::from_handle(h); }
@@ -17,8 +17,8 @@ sim::Vessel& Rec(OBJHANDLE h) { return *sim::Vessel::from_handle(h); }
 // Kept apart from SetAnimation, which runs several times a step: a refused
 // state is rare and its message is costly to build.
 [[gnu::noinline]] bool RefuseState(const sim::Vessel& v, UINT anim) {
-    sim::World::get().warnings().add("vessel " + sim::Quoted(v.name) + ": SetAnimation: state of animation " + std::to_string(anim) +
-                           " is not a finite number; kept at the previous state");
+    sim::World::get().warnings().add("vessel " + sim::Quoted(v.name) + ": SetAnimation: state of animation " +
+                                     std::to_string(anim) + " is not a finite number; kept at the previous state");
     return false;
 }
 }  // namespace

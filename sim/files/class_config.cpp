@@ -41,8 +41,8 @@ const char* NameRefusal(std::string_view name) {
     static constexpr const char* kCharacters = "only letters, digits, '_' and '-' are allowed";
     if (name.empty()) return kCharacters;
     for (char c : name) {
-        const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
-                        c == '-';
+        const bool ok =
+            (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
         if (!ok) return kCharacters;
     }
     if (IsDeviceName(name)) return "a device name of Windows (CON, PRN, AUX, NUL, COM0 to COM9, LPT0 to LPT9)";

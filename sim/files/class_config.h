@@ -25,7 +25,7 @@ inline bool IsSafeName(std::string_view name) { return NameRefusal(name) == null
 
 struct ClassConfig {
     std::string class_name;
-    std::string file;    // where it was read from
+    std::string file;  // where it was read from
     std::string module;  // the "Module" item
     // Every "key = value" item in file order, ';' comments removed.
     std::vector<std::pair<std::string, std::string>> items;
@@ -33,7 +33,6 @@ struct ClassConfig {
 
 // Reads "key = value" lines; the "Module" key (any letter case) must be there
 // and name a safe module. False with error "file:line: message" otherwise.
-OAPIFUNC bool ParseClassConfig(std::string_view text, const std::string& file, ClassConfig& out,
-                               std::string& error);
+OAPIFUNC bool ParseClassConfig(std::string_view text, const std::string& file, ClassConfig& out, std::string& error);
 
 }  // namespace sim

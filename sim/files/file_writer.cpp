@@ -18,10 +18,10 @@
 #include "sim/text/number_text.h"
 
 #if defined(_WIN32)
-#  include <io.h>
-#  include <windows.h>
+#include <io.h>
+#include <windows.h>
 #else
-#  include <unistd.h>
+#include <unistd.h>
 #endif
 
 namespace sim {
@@ -69,21 +69,27 @@ const char* NotARegularFile(fs::file_type type) {
     switch (type) {
         case fs::file_type::regular:
         case fs::file_type::not_found:
-        case fs::file_type::none: return nullptr;  // none: unknown yet; creating the file will tell
-        case fs::file_type::directory: return "a directory";
+        case fs::file_type::none:
+            return nullptr;  // none: unknown yet; creating the file will tell
+        case fs::file_type::directory:
+            return "a directory";
         case fs::file_type::character:
-        case fs::file_type::block: return "a device";
-        case fs::file_type::fifo: return "a FIFO";
-        case fs::file_type::socket: return "a socket";
-        default: return "not a regular file";
+        case fs::file_type::block:
+            return "a device";
+        case fs::file_type::fifo:
+            return "a FIFO";
+        case fs::file_type::socket:
+            return "a socket";
+        default:
+            return "not a regular file";
     }
 }
 
 // Eight hexadecimal digits that no other save is likely to pick.
 std::string UniqueTag() {
     static std::atomic<unsigned> serial{0};
-    unsigned long long bits = static_cast<unsigned long long>(
-        std::chrono::steady_clock::now().time_since_epoch().count());
+    unsigned long long bits =
+        static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count());
     try {
         bits ^= std::random_device{}();
     } catch (const std::exception&) {
@@ -107,8 +113,8 @@ std::string UniqueTag() {
 int OpenNew(const std::string& path, unsigned mode, const fs::path* replaced) {
     std::vector<char> descriptor;
     SECURITY_ATTRIBUTES attributes{sizeof(SECURITY_ATTRIBUTES), nullptr, FALSE};
-    const SECURITY_INFORMATION wanted = OWNER_SECURITY_INFORMATION | GROUP_SECURITY_INFORMATION |
-                                        DACL_SECURITY_INFORMATION;
+    const SECURITY_INFORMATION wanted =
+        OWNER_SECURITY_INFORMATION | GROUP_SECURITY_INFORMATION | DACL_SECURITY_INFORMATION;
     DWORD needed = 0;
     if (replaced != nullptr && !GetFileSecurityA(replaced->string().c_str(), wanted, nullptr, 0, &needed) &&
         GetLastError() == ERROR_INSUFFICIENT_BUFFER && needed > 0) {
@@ -206,8 +212,7 @@ void SyncFolder(const fs::path& folder) {
 }
 #endif
 
-bool ReplaceWith(const std::string& temporary, const fs::path& target, const fs::perms* keep,
-                 std::string& error) {
+bool ReplaceWith(const std::string& temporary, const fs::path& target, const fs::perms* keep, std::string& error) {
 #if defined(_WIN32)
     // Windows will not replace a read-only file: its attribute is lifted for
     // the move and given back if the move fails (the new file carries it).
@@ -273,8 +278,10 @@ bool WriteFileAtomically(const std::string& path, std::string_view content, std:
         return false;
     }
     if (FaultRequested(temporary)) {
-        error = path + ": save interrupted before the rename (fault injection); the previous file is unchanged, "
-                       "the new text is in " + temporary;
+        error = path +
+            ": save interrupted before the rename (fault injection); the previous file is unchanged, "
+            "the new text is in " +
+            temporary;
         return false;
     }
     if (!ReplaceWith(temporary, target, keep, error)) {

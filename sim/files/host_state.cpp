@@ -21,7 +21,7 @@ bool ReadFinite(std::string_view word, double& out) { return ParseDouble(word, o
 
 bool ReadVector(const std::vector<std::string_view>& words, VECTOR3& out) {
     return words.size() == 4 && ReadFinite(words[1], out.x) && ReadFinite(words[2], out.y) &&
-           ReadFinite(words[3], out.z);
+        ReadFinite(words[3], out.z);
 }
 
 void Report(void* status, const std::string& message) {
@@ -98,8 +98,9 @@ bool ReadChannels(const std::vector<std::string_view>& words, std::uint32_t* cha
     std::uint32_t read[2] = {0, 0};
     for (std::size_t i = 0; ok && i < given; ++i) ok = ParseUnsigned(words[i + 1], read[i]);
     if (!ok) {
-        Report(status, std::string(words[0]) + " needs " + (count == 1 ? "one channel" : "one or two channels") +
-                           " (whole numbers from 0 to 4294967295)");
+        Report(status,
+               std::string(words[0]) + " needs " + (count == 1 ? "one channel" : "one or two channels") +
+                   " (whole numbers from 0 to 4294967295)");
         return false;
     }
     for (std::size_t i = 0; i < given; ++i) channels[i] = read[i];
@@ -163,18 +164,20 @@ void ParseHostStateLine(Vessel& v, const char* line, void* status) {
         // has no surfaces to land on.
         const std::string_view value = Trim(text.substr(text.find("STATUS") + 6));
         if (words.size() >= 2 && words[1] == "Landed")
-            return Report(status, "STATUS " + Quoted(value) + ": the reference host has no surfaces for " +
-                                      (words.size() >= 3 ? std::string(words[2]) : "a landed vessel") +
-                                      " to stand on");
+            return Report(status,
+                          "STATUS " + Quoted(value) + ": the reference host has no surfaces for " +
+                              (words.size() >= 3 ? std::string(words[2]) : "a landed vessel") + " to stand on");
         if (words.size() != 3 || words[1] != "Orbiting")
             return Report(status, "STATUS " + Quoted(value) + " is not \"Orbiting BODY\"");
         const std::string body(words[2]);
         const int index = SolarSystem::Find(body);
-        if (index < 0) return Report(status, "STATUS " + Quoted(value) + ": the solar system has no body " + Quoted(body));
+        if (index < 0)
+            return Report(status, "STATUS " + Quoted(value) + ": the solar system has no body " + Quoted(body));
         if (!SolarSystem::Built(index))
-            return Report(status, "STATUS " + Quoted(value) + ": the reference host does not move " + body +
-                                      " (its ephemeris is not built in), so the vessel would be flown relative "
-                                      "to the wrong place");
+            return Report(status,
+                          "STATUS " + Quoted(value) + ": the reference host does not move " + body +
+                              " (its ephemeris is not built in), so the vessel would be flown relative "
+                              "to the wrong place");
         if (load != nullptr) {
             load->body = index;
             if (load->block != nullptr && load->place_line == 0) load->place_line = load->block->current_line_number();

@@ -24,8 +24,7 @@ constexpr SkippedSection kSkippedSections[] = {
 };
 
 struct Reader {
-    Reader(const std::string& file_, ScenarioText& out_, std::string& error_)
-        : file(file_), out(out_), error(error_) {}
+    Reader(const std::string& file_, ScenarioText& out_, std::string& error_) : file(file_), out(out_), error(error_) {}
 
     const std::string& file;
     ScenarioText& out;
@@ -69,8 +68,7 @@ struct Reader {
             skipped_closing = s.closing;
             return true;
         }
-        return fail(line, "expected BEGIN_DESC, BEGIN_ENVIRONMENT, BEGIN_FOCUS or BEGIN_SHIPS, found " +
-                              Quoted(word));
+        return fail(line, "expected BEGIN_DESC, BEGIN_ENVIRONMENT, BEGIN_FOCUS or BEGIN_SHIPS, found " + Quoted(word));
     }
 
     bool environment(const std::vector<std::string_view>& words, std::string_view text, int line) {
@@ -144,7 +142,8 @@ struct Reader {
                 out.ships.back().lines.emplace_back(Trim(raw));
                 out.ships.back().line_numbers.push_back(number);
                 return true;
-            default: break;
+            default:
+                break;
         }
         if (words.empty()) return true;
         switch (section) {
@@ -152,12 +151,15 @@ struct Reader {
                 if (!open(words[0], number)) return false;
                 if (words.size() != 1) return fail(number, "unexpected text after " + std::string(words[0]));
                 return true;
-            case Section::Environment: return environment(words, Trim(raw), number);
-            case Section::Focus: return focus(words, number);
+            case Section::Environment:
+                return environment(words, Trim(raw), number);
+            case Section::Focus:
+                return focus(words, number);
             case Section::Ships:
                 if (words[0] == "END_SHIPS") return close(words, number);
                 return ship_header(Trim(raw), number);
-            default: return true;
+            default:
+                return true;
         }
     }
 
@@ -166,8 +168,9 @@ struct Reader {
                                                         "END_FOCUS", "END_SHIPS", "END"};
         if (section != Section::None) {
             const std::string_view closer = section == Section::Skipped ? skipped_closing : kClosers[int(section)];
-            return fail(last_line, "file ends inside the section begun at line " + FormatInt(section_line) + ": " +
-                                       std::string(closer) + " missing");
+            return fail(last_line,
+                        "file ends inside the section begun at line " + FormatInt(section_line) + ": " +
+                            std::string(closer) + " missing");
         }
         if (!out.focus.empty() && names.count(out.focus) == 0) {
             return fail(out.focus_line, "the focus names no ship of the scenario: " + Quoted(out.focus));

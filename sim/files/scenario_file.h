@@ -22,7 +22,7 @@ class World;
 struct ScenarioShip {
     std::string name;
     std::string class_name;
-    int line = 0;                    // of the NAME:CLASS line
+    int line = 0;  // of the NAME:CLASS line
     std::vector<std::string> lines;  // the block, without its END
     std::vector<int> line_numbers;
 };

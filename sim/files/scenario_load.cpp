@@ -78,9 +78,8 @@ bool LoadScenario(World& world, const ScenarioText& scenario, std::string& error
         v.clbk()->clbkPostCreation();
         ReleaseSpareRoom(v);
     }
-    Vessel* wanted = scenario.focus.empty()
-                         ? (fleet.vessels().empty() ? nullptr : fleet.vessels().front().get())
-                         : fleet.find(scenario.focus);
+    Vessel* wanted = scenario.focus.empty() ? (fleet.vessels().empty() ? nullptr : fleet.vessels().front().get())
+                                            : fleet.find(scenario.focus);
     fleet.focus().set(wanted);
     return true;
 }
@@ -89,7 +88,7 @@ bool LoadScenarioFile(World& world, const std::string& path, std::string& error)
     std::string text;
     ScenarioText scenario;
     return ReadTextFile(path, text, error) && ParseScenario(text, path, scenario, error) &&
-           LoadScenario(world, scenario, error);
+        LoadScenario(world, scenario, error);
 } catch (const std::bad_alloc&) {  // caught here: no exception leaves the host library
     error = OutOfMemoryReading(path);
     return false;

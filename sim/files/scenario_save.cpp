@@ -25,7 +25,7 @@ std::string ScenarioFileText(const World& world) {
         out += "END_DESC\n\n";
     }
     out += "BEGIN_ENVIRONMENT\n  System " + environment.system + "\n  Date MJD " + FormatDate(world.clock().mjd) +
-           "\nEND_ENVIRONMENT\n\n";
+        "\nEND_ENVIRONMENT\n\n";
     if (const Vessel* focus = world.fleet().focus().vessel())
         out += "BEGIN_FOCUS\n  Ship " + focus->name + "\nEND_FOCUS\n\n";
     out += "BEGIN_SHIPS\n";

@@ -13,7 +13,7 @@ namespace sim {
 
 OAPIFUNC double sin(double x);
 OAPIFUNC double cos(double x);
-OAPIFUNC double asin(double x);   // [-pi/2, pi/2]; NaN outside [-1, 1]
+OAPIFUNC double asin(double x);  // [-pi/2, pi/2]; NaN outside [-1, 1]
 OAPIFUNC double atan(double x);
 OAPIFUNC double atan2(double y, double x);  // [-pi, pi], the quadrant of (x, y)
 

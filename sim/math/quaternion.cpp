@@ -27,7 +27,7 @@ Mat3 MatrixOf(const Quat& q) {
 Quat QuatOf(const Mat3& R) {
     // The largest of the four squared components first, so that nothing is
     // divided by a number near 0.
-    const double (&m)[3][3] = R.m;
+    const double(&m)[3][3] = R.m;
     const double trace = m[0][0] + m[1][1] + m[2][2];
     Quat q;
     if (trace >= m[0][0] && trace >= m[1][1] && trace >= m[2][2]) {

@@ -10,7 +10,7 @@ namespace sim {
 
 struct Quat {
     double x = 0, y = 0, z = 0;  // vector part
-    double s = 1;                // scalar part
+    double s = 1;  // scalar part
 };
 
 // q turned by the small rotation W = w dt [rad] (vessel frame), to first order:

@@ -13,7 +13,7 @@ namespace sim {
 struct HostKey {
     DWORD key;
     std::string_view action;  // what the simulator would do, after "would"
-    bool changes_time;        // changes the time acceleration, and so the frame length
+    bool changes_time;  // changes the time acceleration, and so the frame length
 };
 
 // The simulator's action for a key passed on without Shift; null if it has none

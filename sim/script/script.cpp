@@ -75,8 +75,8 @@ struct LineReader {
             out = n;
             return true;
         }
-        return fail(std::string(what) + " " + Quoted(words[i]) + " is not a whole number from " +
-                    FormatInt(min) + " to " + FormatInt(max));
+        return fail(std::string(what) + " " + Quoted(words[i]) + " is not a whole number from " + FormatInt(min) +
+                    " to " + FormatInt(max));
     }
     // Words i and i + 1 as a surface's width and height [pixels].
     bool size(std::size_t i, long long min, long long max, ScriptCommand& c) {
@@ -205,8 +205,8 @@ bool ParseCommand(LineReader& in, std::string_view line_text, ScriptCommand& c) 
         std::string_view name;
         ScriptOp op;
     };
-    static constexpr Plain kPlain[] = {{"anim", ScriptOp::Anim},     {"angvel", ScriptOp::Angvel},
-                                       {"groups", ScriptOp::Groups}, {"state", ScriptOp::State},
+    static constexpr Plain kPlain[] = {{"anim", ScriptOp::Anim},       {"angvel", ScriptOp::Angvel},
+                                       {"groups", ScriptOp::Groups},   {"state", ScriptOp::State},
                                        {"summary", ScriptOp::Summary}, {"clock", ScriptOp::Clock}};
     for (const Plain& p : kPlain) {
         if (op != p.name) continue;

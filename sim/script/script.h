@@ -27,8 +27,27 @@
 namespace sim {
 
 enum class ScriptOp {
-    Step, Run, Press, Hold, Release, ReleaseAll, Thrust,
-    Hud, Anim, Angvel, Groups, Pose, State, Summary, Save, Focus, Echo, Picture, View, Clock, Body,
+    Step,
+    Run,
+    Press,
+    Hold,
+    Release,
+    ReleaseAll,
+    Thrust,
+    Hud,
+    Anim,
+    Angvel,
+    Groups,
+    Pose,
+    State,
+    Summary,
+    Save,
+    Focus,
+    Echo,
+    Picture,
+    View,
+    Clock,
+    Body,
 };
 
 // A key with or without Shift, and its name as printed ("shift+numpad5").
@@ -44,14 +63,14 @@ inline constexpr UINT kEveryGroup = 0xFFFFFFFFu;
 struct ScriptCommand {
     ScriptOp op = ScriptOp::Step;
     int line = 0;
-    double dt = 0;             // step, run [s]
-    long long steps = 1;       // step, run
+    double dt = 0;  // step, run [s]
+    long long steps = 1;  // step, run
     THGROUP_TYPE group = THGROUP_MAIN;  // thrust
-    double level = 0;          // thrust
+    double level = 0;  // thrust
     int width = 0, height = 0;  // hud, picture [pixels]
     UINT mesh_group = kEveryGroup;  // pose
-    CameraView view;           // view
-    std::string text;          // save, picture: file; focus: vessel name; echo: the text; body: its name
+    CameraView view;  // view
+    std::string text;  // save, picture: file; focus: vessel name; echo: the text; body: its name
     std::vector<KeyChord> keys;  // press (one), hold, release
 };
 

@@ -29,8 +29,10 @@ bool NeedsFocus(ScriptOp op) {
         case ScriptOp::Pose:
         case ScriptOp::State:
         case ScriptOp::Summary:
-        case ScriptOp::Picture: return true;
-        default: return false;
+        case ScriptOp::Picture:
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -48,8 +50,7 @@ void PrintHud(Vessel& v, int width, int height, std::ostream& out) {
 
 void PrintGroups(const Vessel& v, std::ostream& out) {
     for (const auto& g : v.groups) {
-        out << "group " << GroupTypeName(g->type) << ' ' << FormatInt(static_cast<long long>(g->members.size()))
-            << ':';
+        out << "group " << GroupTypeName(g->type) << ' ' << FormatInt(static_cast<long long>(g->members.size())) << ':';
         for (const Thruster* t : g->members) out << ' ' << FormatInt(v.thruster_index(t));
         out << '\n';
     }
@@ -90,7 +91,8 @@ bool CheckScript(const World& world, const Script& script, std::string& error, c
             if (body < 0 || !SolarSystem::Built(body)) {
                 error = Where(script.file, c.line,
                               body < 0 ? "no body named " + Quoted(c.text) + " in the solar system"
-                                       : "body " + c.text + ": the reference host does not move it (its ephemeris is not built in)");
+                                       : "body " + c.text +
+                                      ": the reference host does not move it (its ephemeris is not built in)");
                 return false;
             }
         }
@@ -101,7 +103,8 @@ bool CheckScript(const World& world, const Script& script, std::string& error, c
         if (c.op == ScriptOp::Pose) {
             const Mesh* mesh = focus->meshes.empty() ? nullptr : MeshStore::of(focus->meshes[0].mesh);
             if (mesh == nullptr) {
-                error = Where(script.file, c.line, "no mesh loaded for vessel " + Quoted(focus->name) + ": nothing to pose");
+                error = Where(script.file, c.line,
+                              "no mesh loaded for vessel " + Quoted(focus->name) + ": nothing to pose");
                 return false;
             }
             if (c.mesh_group != kEveryGroup && c.mesh_group >= mesh->groups.size()) {
@@ -153,7 +156,8 @@ bool RunScript(World& world, const Script& script, std::ostream& out, std::strin
                 if (host != nullptr)
                     world.warnings().add(Where(script.file, c.line,
                                                "key " + k.name + " passed to the host: the simulator would " +
-                                                   std::string(host->action) + "; vantrel-sim flies no host autopilot "
+                                                   std::string(host->action) +
+                                                   "; vantrel-sim flies no host autopilot "
                                                    "and keeps its frames"));
                 break;
             }
@@ -169,18 +173,25 @@ bool RunScript(World& world, const Script& script, std::ostream& out, std::strin
                     keyboard.release(k.key);
                 }
                 break;
-            case ScriptOp::ReleaseAll: keyboard.release_all(); break;
-            case ScriptOp::Thrust: v->set_group_level(c.group, c.level); break;
-            case ScriptOp::Hud: PrintHud(*v, c.width, c.height, out); break;
+            case ScriptOp::ReleaseAll:
+                keyboard.release_all();
+                break;
+            case ScriptOp::Thrust:
+                v->set_group_level(c.group, c.level);
+                break;
+            case ScriptOp::Hud:
+                PrintHud(*v, c.width, c.height, out);
+                break;
             case ScriptOp::Anim:
                 for (std::size_t i = 0; i < v->animations.size(); ++i)
-                    out << "anim " << FormatInt(static_cast<long long>(i)) << ' ' << G(v->animations[i].state)
-                        << '\n';
+                    out << "anim " << FormatInt(static_cast<long long>(i)) << ' ' << G(v->animations[i].state) << '\n';
                 break;
             case ScriptOp::Angvel:
                 out << "angvel " << G(v->angvel().x) << ' ' << G(v->angvel().y) << ' ' << G(v->angvel().z) << '\n';
                 break;
-            case ScriptOp::Groups: PrintGroups(*v, out); break;
+            case ScriptOp::Groups:
+                PrintGroups(*v, out);
+                break;
             case ScriptOp::Pose:
                 if (c.mesh_group != kEveryGroup) {
                     PrintPose(*v, c.mesh_group, out);
@@ -188,16 +199,24 @@ bool RunScript(World& world, const Script& script, std::ostream& out, std::strin
                 }
                 for (UINT g = 0; g < MeshStore::of(v->meshes[0].mesh)->groups.size(); ++g) PrintPose(*v, g, out);
                 break;
-            case ScriptOp::State: out << VesselBlockText(*v); break;
-            case ScriptOp::Summary: PrintSummary(world, *v, out); break;
+            case ScriptOp::State:
+                out << VesselBlockText(*v);
+                break;
+            case ScriptOp::Summary:
+                PrintSummary(world, *v, out);
+                break;
             case ScriptOp::Save:
                 if (!SaveScenarioFile(world, c.text, error)) {
                     error = Where(script.file, c.line, error);
                     return false;
                 }
                 break;
-            case ScriptOp::Focus: world.fleet().focus().set(world.fleet().find(c.text)); break;
-            case ScriptOp::Echo: out << c.text << '\n'; break;
+            case ScriptOp::Focus:
+                world.fleet().focus().set(world.fleet().find(c.text));
+                break;
+            case ScriptOp::Echo:
+                out << c.text << '\n';
+                break;
             case ScriptOp::Body: {
                 const BodyState& b = world.body_now(SolarSystem::Find(c.text));
                 out << "body " << c.text << ' ' << G(b.pos.x) << ' ' << G(b.pos.y) << ' ' << G(b.pos.z) << ' '
@@ -208,7 +227,9 @@ bool RunScript(World& world, const Script& script, std::ostream& out, std::strin
                 out << "clock " << G(std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count())
                     << '\n';
                 break;
-            case ScriptOp::View: view = c.view; break;
+            case ScriptOp::View:
+                view = c.view;
+                break;
             case ScriptOp::Picture:
                 if (pictures == nullptr || !pictures->take(*v, view, c.width, c.height, c.text, error)) {
                     error = Where(script.file, c.line, pictures == nullptr ? kNoPictures : error);

@@ -11,9 +11,9 @@
 namespace sim {
 
 enum class Theory {
-    Vsop87E,   // rectangular, about the solar system's barycentre (the sun)
-    Vsop87B,   // heliocentric spherical (the planets)
-    Elp82,     // the Moon's main problem, about the Earth
+    Vsop87E,  // rectangular, about the solar system's barycentre (the sun)
+    Vsop87B,  // heliocentric spherical (the planets)
+    Elp82,  // the Moon's main problem, about the Earth
     Elements,  // a fixed Kepler orbit about the parent
     // A theory this host does not have (Lieske's E5 for Jupiter's four large
     // moons, TASS 1.7 for Saturn's): the body is left out of the system.
@@ -22,20 +22,20 @@ enum class Theory {
 
 // Where the simulator puts a planet's centre against its series' point.
 enum class Centre {
-    AtSeries,            // the series is the body's own centre
-    SystemBarycentre,    // the series is its system's barycentre: the moons' pull is taken off
+    AtSeries,  // the series is the body's own centre
+    SystemBarycentre,  // the series is its system's barycentre: the moons' pull is taken off
 };
 
 struct BodyRecord {
     const char* name;
-    int parent;              // index of the body it moves about; -1 for the sun
-    double mass;             // [kg]
-    double size;             // mean radius [m]
+    int parent;  // index of the body it moves about; -1 for the sun
+    double mass;  // [kg]
+    double size;  // mean radius [m]
     Theory theory;
-    const char* data;        // the theory's data file, built in
-    double error_limit;      // the series' truncation
-    double sampling;         // the interval it is evaluated on [s]; 0 for every frame
-    double radius_scale;     // the planet's distance [AU] its radius terms are judged against
+    const char* data;  // the theory's data file, built in
+    double error_limit;  // the series' truncation
+    double sampling;  // the interval it is evaluated on [s]; 0 for every frame
+    double radius_scale;  // the planet's distance [AU] its radius terms are judged against
     Centre centre;
     OrbitalElements elements;
     // How high the simulator's atmosphere of the body reaches [m]; 0 for

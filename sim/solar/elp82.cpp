@@ -13,8 +13,8 @@ constexpr double kArcsec = 648000.0 / kPi;  // arcseconds per radian
 constexpr double kDeg = kPi / 180.0;
 constexpr double kJ2000 = 51544.5;  // [MJD]
 constexpr double kDaysPerCentury = 36525.0;
-constexpr double kMeanDistance = 384747.9806743165;   // the theory's [km]
-constexpr double kFitDistance = 384747.9806448954;    // the distance the fit scales to [km]
+constexpr double kMeanDistance = 384747.9806743165;  // the theory's [km]
+constexpr double kFitDistance = 384747.9806448954;  // the distance the fit scales to [km]
 
 // The mean arguments, polynomials in Julian centuries from J2000 [rad].
 struct Polynomial {
@@ -23,14 +23,14 @@ struct Polynomial {
     double rate(double T) const { return k[1] + T * (2 * k[2] + T * (3 * k[3] + T * 4 * k[4])); }
 };
 constexpr double Dms(double d, double m, double s) { return (d + m / 60.0 + s / 3600.0) * kDeg; }
-constexpr Polynomial kMoonLongitude{{Dms(218, 18, 59.95571), 1732559343.73604 / kArcsec, -5.8883 / kArcsec,
-                                     0.6604e-2 / kArcsec, -0.3169e-4 / kArcsec}};
-constexpr Polynomial kMoonPerigee{{Dms(83, 21, 11.67475), 14643420.2632 / kArcsec, -38.2776 / kArcsec,
-                                   -0.45047e-1 / kArcsec, 0.21301e-3 / kArcsec}};
-constexpr Polynomial kMoonNode{{Dms(125, 2, 40.39816), -6967919.3622 / kArcsec, 6.3622 / kArcsec,
-                                0.7625e-2 / kArcsec, -0.3586e-4 / kArcsec}};
-constexpr Polynomial kEarthLongitude{{Dms(100, 27, 59.22059), 129597742.2758 / kArcsec, -0.0202 / kArcsec,
-                                      0.9e-5 / kArcsec, 0.15e-6 / kArcsec}};
+constexpr Polynomial kMoonLongitude{
+    {Dms(218, 18, 59.95571), 1732559343.73604 / kArcsec, -5.8883 / kArcsec, 0.6604e-2 / kArcsec, -0.3169e-4 / kArcsec}};
+constexpr Polynomial kMoonPerigee{
+    {Dms(83, 21, 11.67475), 14643420.2632 / kArcsec, -38.2776 / kArcsec, -0.45047e-1 / kArcsec, 0.21301e-3 / kArcsec}};
+constexpr Polynomial kMoonNode{
+    {Dms(125, 2, 40.39816), -6967919.3622 / kArcsec, 6.3622 / kArcsec, 0.7625e-2 / kArcsec, -0.3586e-4 / kArcsec}};
+constexpr Polynomial kEarthLongitude{
+    {Dms(100, 27, 59.22059), 129597742.2758 / kArcsec, -0.0202 / kArcsec, 0.9e-5 / kArcsec, 0.15e-6 / kArcsec}};
 constexpr Polynomial kEarthPerihelion{
     {Dms(102, 56, 14.42753), 1161.2283 / kArcsec, 0.5327 / kArcsec, -0.138e-3 / kArcsec, 0}};
 
@@ -87,7 +87,8 @@ bool Elp82::Read(std::string_view text, double error_limit, std::string& error) 
             const double tgv = coef[1] + kDtasm * coef[5];
             if (series == 2) coef[0] -= 2 * coef[0] * kDelNu / 3;
             Term t{};
-            t.amplitude = coef[0] + tgv * (kDelNp - kAm * kDelNu) + coef[2] * kDelG + coef[3] * kDelE + coef[4] * kDelEp;
+            t.amplitude =
+                coef[0] + tgv * (kDelNp - kAm * kDelNu) + coef[2] * kDelG + coef[3] * kDelE + coef[4] * kDelEp;
             for (int k = 0; k < 5; ++k)
                 for (int j = 0; j < 4; ++j) t.arg[k] += ilu[j] * del[j].k[k];
             if (series == 2) t.arg[0] += kPi / 2;  // the distance's series is of cosines

@@ -29,7 +29,7 @@ public:
 private:
     struct Term {
         double amplitude;  // [arcsec] or [km]
-        double arg[5];     // the argument's polynomial in Julian centuries [rad]
+        double arg[5];  // the argument's polynomial in Julian centuries [rad]
     };
     std::vector<Term> terms_[3];  // longitude, latitude, distance
 };

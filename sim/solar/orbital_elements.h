@@ -10,12 +10,12 @@ namespace sim {
 // As a body's configuration gives them: angles from the ecliptic and equinox
 // of J2000.
 struct OrbitalElements {
-    double epoch;           // [Julian year]
-    double semi_major;      // [m]
+    double epoch;  // [Julian year]
+    double semi_major;  // [m]
     double eccentricity;
-    double inclination;     // [rad]
+    double inclination;  // [rad]
     double ascending_node;  // longitude of the ascending node [rad]
-    double perihelion;      // longitude of the periapsis [rad]
+    double perihelion;  // longitude of the periapsis [rad]
     double mean_longitude;  // at the epoch [rad]
 };
 
@@ -30,7 +30,7 @@ public:
 private:
     OrbitalElements el_{};
     double mu_ = 0;
-    double mean_motion_ = 0;     // [rad/s]
+    double mean_motion_ = 0;  // [rad/s]
     double longitude_at_0_ = 0;  // mean longitude at the session's start [rad]
 };
 

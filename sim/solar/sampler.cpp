@@ -48,8 +48,10 @@ Sample Sampler::Between(const Point& a, const Point& b, double simt, SampleForm 
     s0 = a.s;
     const Sample& s1 = b.s;
     if (form == SampleForm::Polar) {
-        if (s1.v[0] - s0.v[0] > kPi) s0.v[0] += 2 * kPi;
-        else if (s0.v[0] - s1.v[0] > kPi) s0.v[0] -= 2 * kPi;
+        if (s1.v[0] - s0.v[0] > kPi)
+            s0.v[0] += 2 * kPi;
+        else if (s0.v[0] - s1.v[0] > kPi)
+            s0.v[0] -= 2 * kPi;
     }
     const double f = (simt - a.t) / (b.t - a.t);
     Sample out;

@@ -52,7 +52,7 @@ private:
     Theory theory_;
     double interval_ = 0;
     SampleForm form_ = SampleForm::Rectangular;
-    Point lo_, hi_;          // the pair for times from lo_.t
+    Point lo_, hi_;  // the pair for times from lo_.t
     Point last_lo_, last_hi_;  // the pair before, for the start of the frame that moved on
 };
 

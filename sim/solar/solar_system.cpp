@@ -82,9 +82,12 @@ int SolarSystem::Find(std::string_view name) {
 std::size_t SolarSystem::KeptTerms(int body) {
     switch (kBodies[body].theory) {
         case Theory::Vsop87E:
-        case Theory::Vsop87B: return Vsop(body).kept_terms();
-        case Theory::Elp82: return MoonTheory(body).kept_terms();
-        default: return 0;
+        case Theory::Vsop87B:
+            return Vsop(body).kept_terms();
+        case Theory::Elp82:
+            return MoonTheory(body).kept_terms();
+        default:
+            return 0;
     }
 }
 
@@ -104,8 +107,8 @@ void SolarSystem::start(double mjd0) {
                     [body, date](double t) {
                         const SeriesValue v = Vsop(body).At(date(t));
                         const double k = kAu / kSecondsPerMillennium;
-                        return Sample{{v.c[0] * kAu, v.c[2] * kAu, v.c[1] * kAu, v.rate[0] * k, v.rate[2] * k,
-                                       v.rate[1] * k}};
+                        return Sample{
+                            {v.c[0] * kAu, v.c[2] * kAu, v.c[1] * kAu, v.rate[0] * k, v.rate[2] * k, v.rate[1] * k}};
                     },
                     b.sampling, SampleForm::Rectangular);
                 break;
@@ -130,8 +133,7 @@ void SolarSystem::start(double mjd0) {
         }
         by_mass_.push_back(body);
     }
-    std::stable_sort(by_mass_.begin(), by_mass_.end(),
-                     [](int a, int b) { return kBodies[a].mass > kBodies[b].mass; });
+    std::stable_sort(by_mass_.begin(), by_mass_.end(), [](int a, int b) { return kBodies[a].mass > kBodies[b].mass; });
     gm_by_mass_.clear();
     for (int b : by_mass_) gm_by_mass_.push_back(kGravitation * kBodies[b].mass);
     for (FrameTable& t : tables_) t = FrameTable{0, -1, 0, std::vector<VECTOR3>(by_mass_.size())};
@@ -166,7 +168,9 @@ BodyState SolarSystem::Relative(int body, double t) {
     BodyState s;
     switch (b.theory) {
         case Theory::Vsop87E:
-        case Theory::Elp82: s = ToState(samplers_[i].at(t)); break;
+        case Theory::Elp82:
+            s = ToState(samplers_[i].at(t));
+            break;
         case Theory::Vsop87B: {
             // The sines and cosines of the older sample's angles, worked out
             // once for each sample (two kept: a frame may span two pairs).
@@ -178,8 +182,8 @@ BodyState SolarSystem::Relative(int body, double t) {
                 if (base->l != older.v[0] || base->b != older.v[1]) {
                     angles_[2 * i + 1] = angles_[2 * i];
                     base = &angles_[2 * i];
-                    *base = {older.v[0], older.v[1], sim::sin(older.v[0]), sim::cos(older.v[0]),
-                             sim::sin(older.v[1]), sim::cos(older.v[1])};
+                    *base = {older.v[0],           older.v[1],           sim::sin(older.v[0]),
+                             sim::cos(older.v[0]), sim::sin(older.v[1]), sim::cos(older.v[1])};
                 }
             }
             double sl, cl, sb, cb;
@@ -188,8 +192,11 @@ BodyState SolarSystem::Relative(int body, double t) {
             s = FromPolar(now, cl, sl, cb, sb);
             break;
         }
-        case Theory::Elements: s = orbits_[i].at(t); break;
-        case Theory::NotBuilt: break;
+        case Theory::Elements:
+            s = orbits_[i].at(t);
+            break;
+        case Theory::NotBuilt:
+            break;
     }
     if (b.centre == Centre::SystemBarycentre) {
         // The series' point is the barycentre of the planet and its moons,

@@ -74,9 +74,9 @@ private:
     bool started_ = false;
     double mjd0_ = 0;
     double t0_ = 0, t1_ = 0;  // the frame's start and end [s]
-    std::vector<Sampler> samplers_;    // by body; unused for the others
+    std::vector<Sampler> samplers_;  // by body; unused for the others
     std::vector<KeplerOrbit> orbits_;  // by body
-    std::vector<Held> start_, end_;    // each body's state at the frame's ends
+    std::vector<Held> start_, end_;  // each body's state at the frame's ends
     // Each body's last in-frame position: for which frame, at which fraction.
     struct Fraction {
         std::uint64_t frame = 0;
@@ -84,8 +84,8 @@ private:
         VECTOR3 pos{0, 0, 0};
     };
     std::vector<Fraction> fraction_;
-    std::uint64_t frame_ = 1;    // counts frames begun and ended: what the memos are for
-    std::vector<int> sampled_;   // the bodies moved by a sampled series
+    std::uint64_t frame_ = 1;  // counts frames begun and ended: what the memos are for
+    std::vector<int> sampled_;  // the bodies moved by a sampled series
     std::vector<int> by_mass_;
     std::vector<double> gm_by_mass_;
     // A spherical series' sample angles and their sines and cosines, two a

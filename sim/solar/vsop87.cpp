@@ -28,7 +28,7 @@ bool Vsop87Series::Read(std::string_view text, double error_limit, double third_
             int n = 0;
             if (!in.count(n)) {
                 error = "coordinate " + std::to_string(coord + 1) + ", power " + std::to_string(power) +
-                        ": no count of terms";
+                    ": no count of terms";
                 return false;
             }
             std::vector<Term> kept;
@@ -36,8 +36,8 @@ bool Vsop87Series::Read(std::string_view text, double error_limit, double third_
             for (int i = 0; i < n; ++i) {
                 Term t{};
                 if (!in.next(t.a) || !in.next(t.b) || !in.next(t.c)) {
-                    error = "coordinate " + std::to_string(coord + 1) + ", power " + std::to_string(power) +
-                            ": term " + std::to_string(i + 1) + " does not read";
+                    error = "coordinate " + std::to_string(coord + 1) + ", power " + std::to_string(power) + ": term " +
+                        std::to_string(i + 1) + " does not read";
                     return false;
                 }
                 const double amplitude = coord == 2 ? t.a / third_scale : t.a;

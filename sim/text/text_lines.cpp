@@ -30,7 +30,7 @@ std::size_t PrintableCharacterLength(std::string_view s) {
         if (lead == 0xC2) low = 0xA0;  // U+0080..U+009F are the C1 controls
     } else if (lead >= 0xE0 && lead <= 0xEF) {
         n = 3;
-        if (lead == 0xE0) low = 0xA0;   // no overlong forms
+        if (lead == 0xE0) low = 0xA0;  // no overlong forms
         if (lead == 0xED) high = 0x9F;  // no surrogates
     } else if (lead >= 0xF0 && lead <= 0xF4) {
         n = 4;
@@ -69,8 +69,9 @@ bool CheckLineEnds(std::string_view text, const std::string& file, std::string& 
     if (end == std::string_view::npos || text[end] == '\n') return true;
     end = text.find_first_not_of('\r', end);
     if (end == std::string_view::npos || text[end] == '\n') return true;
-    error = Where(file, 1, "the lines end in a carriage return alone (classic Mac OS line ends); "
-                           "save the file with LF or CR LF line ends");
+    error = Where(file, 1,
+                  "the lines end in a carriage return alone (classic Mac OS line ends); "
+                  "save the file with LF or CR LF line ends");
     return false;
 }
 

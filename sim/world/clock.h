@@ -7,10 +7,10 @@ struct Clock {
     static constexpr double kStartMjd = 60000.0;  // the date of a scenario that gives none
     static constexpr double kSecondsPerDay = 86400.0;
 
-    double simstep = 0.0;      // length of the step under way, or of the last one [s]
-    double simt = 0.0;         // simulation time since the start [s]
-    double mjd0 = kStartMjd;   // date at simulation time 0 [days]
-    double mjd = kStartMjd;    // date now [days]
+    double simstep = 0.0;  // length of the step under way, or of the last one [s]
+    double simt = 0.0;  // simulation time since the start [s]
+    double mjd0 = kStartMjd;  // date at simulation time 0 [days]
+    double mjd = kStartMjd;  // date now [days]
 
     // Time 0 at the date.
     void start(double date) {

@@ -41,16 +41,15 @@ bool FrameEndIsFinite(const StepState& s, const FrameEnd& e) {
     constexpr double kMax = std::numeric_limits<double>::max();
     const auto within = [](double x) { return int(std::fabs(x) <= kMax); };
     const int finite = within(e.pos.x) & within(e.pos.y) & within(e.pos.z) & within(e.vel.x) & within(e.vel.y) &
-                       within(e.vel.z) & within(e.angvel.x) & within(e.angvel.y) & within(e.angvel.z) &
-                       within(e.q.x) & within(e.q.y) & within(e.q.z) & within(e.q.s);
+        within(e.vel.z) & within(e.angvel.x) & within(e.angvel.y) & within(e.angvel.z) & within(e.q.x) & within(e.q.y) &
+        within(e.q.z) & within(e.q.s);
     return (finite & int(s.tanks_finite)) != 0;
 }
 
 std::string NonFiniteState(const World& world) {
     const Clock& clock = world.clock();
     const std::string when = "simulated time " + FormatShortest(clock.simt) + " s";
-    if (!std::isfinite(clock.simt) || !std::isfinite(clock.mjd))
-        return "the date is not finite at " + when;
+    if (!std::isfinite(clock.simt) || !std::isfinite(clock.mjd)) return "the date is not finite at " + when;
     for (const auto& v : world.fleet().vessels())
         if (const char* part = NonFinitePart(*v))
             return "vessel " + Quoted(v->name) + ": " + part + " not finite at " + when;

@@ -22,8 +22,8 @@ MESHHANDLE MeshStore::add(Mesh mesh) {
 
 MESHHANDLE MeshStore::load_global(const std::string& name) {
     if (faults_.mesh_load) {  // the store is left alone: vessels may hold its meshes
-        warnings_.add("mesh \"" + name + "\" not loaded, the vessel goes on without it: " + root_ + "/Meshes/" +
-                      name + ".msh: cannot read file (fault injected)");
+        warnings_.add("mesh \"" + name + "\" not loaded, the vessel goes on without it: " + root_ + "/Meshes/" + name +
+                      ".msh: cannot read file (fault injected)");
         return nullptr;
     }
     // A failed load is remembered too: one warning, however many vessels ask.

@@ -6,9 +6,9 @@
 #include <random>
 
 #if defined(_WIN32)
-#  include <windows.h>
+#include <windows.h>
 #else
-#  include <dlfcn.h>
+#include <dlfcn.h>
 #endif
 
 namespace sim {
@@ -68,16 +68,19 @@ std::unique_ptr<Module> Module::open_fresh_copy(const std::string& path, std::st
     namespace fs = std::filesystem;
     std::error_code ec;
     fs::path src(path);
-    fs::path copy = fs::temp_directory_path(ec) / (src.stem().string() + "-" + std::to_string(process_tag) + "-" +
-                                                   std::to_string(serial++) + src.extension().string());
+    fs::path copy = fs::temp_directory_path(ec) /
+        (src.stem().string() + "-" + std::to_string(process_tag) + "-" + std::to_string(serial++) +
+         src.extension().string());
     fs::copy_file(src, copy, fs::copy_options::overwrite_existing, ec);
     if (ec) {
         error = path + ": cannot copy module: " + ec.message();
         return nullptr;
     }
     std::unique_ptr<Module> m = open(copy.string(), error);
-    if (m) m->copy_ = copy.string();
-    else fs::remove(copy, ec);
+    if (m)
+        m->copy_ = copy.string();
+    else
+        fs::remove(copy, ec);
     return m;
 }
 

@@ -47,8 +47,6 @@ FrameEnd MoveOneFrame(StepState& s, const BodiesInFrame& bodies, double dt) {
     return end;
 }
 
-void Integrate(StepState& s, double dt) {
-    CommitFrame(s, MoveOneFrame(s, {&World::get().solar(), true}, dt));
-}
+void Integrate(StepState& s, double dt) { CommitFrame(s, MoveOneFrame(s, {&World::get().solar(), true}, dt)); }
 
 }  // namespace sim

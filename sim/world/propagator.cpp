@@ -17,7 +17,7 @@ constexpr double kMaxRate = 100 * 3.14159265358979323846;  // [rad/s]
 // aims at, and the frame length and angle from which the next level takes over.
 struct Level {
     double time_target, angle_target;  // [s], [rad]
-    double time_limit, angle_limit;    // [s], [rad]
+    double time_limit, angle_limit;  // [s], [rad]
 };
 constexpr Level kLevels[] = {
     {0.1, 0.2 * kDeg, 0.5, 1 * kDeg},
@@ -38,22 +38,20 @@ struct Tableau {
 };
 
 // Butcher's seven-stage scheme of order 6.
-constexpr Tableau<7> kRk6{
-    {0, 1.0 / 3, 2.0 / 3, 1.0 / 3, 0.5, 0.5, 1},
-    {{},
-     {1.0 / 3},
-     {0, 2.0 / 3},
-     {1.0 / 12, 1.0 / 3, -1.0 / 12},
-     {-1.0 / 16, 9.0 / 8, -3.0 / 16, -3.0 / 8},
-     {0, 9.0 / 8, -3.0 / 8, -3.0 / 4, 0.5},
-     {9.0 / 44, -9.0 / 11, 63.0 / 44, 18.0 / 11, 0, -16.0 / 11}},
-    {11.0 / 120, 0, 27.0 / 40, 27.0 / 40, -4.0 / 15, -4.0 / 15, 11.0 / 120}};
+constexpr Tableau<7> kRk6{{0, 1.0 / 3, 2.0 / 3, 1.0 / 3, 0.5, 0.5, 1},
+                          {{},
+                           {1.0 / 3},
+                           {0, 2.0 / 3},
+                           {1.0 / 12, 1.0 / 3, -1.0 / 12},
+                           {-1.0 / 16, 9.0 / 8, -3.0 / 16, -3.0 / 8},
+                           {0, 9.0 / 8, -3.0 / 8, -3.0 / 4, 0.5},
+                           {9.0 / 44, -9.0 / 11, 63.0 / 44, 18.0 / 11, 0, -16.0 / 11}},
+                          {11.0 / 120, 0, 27.0 / 40, 27.0 / 40, -4.0 / 15, -4.0 / 15, 11.0 / 120}};
 
 // Cooper and Verner's eleven-stage scheme of order 8.
 constexpr double kR21 = 4.58257569495584000658804719372800848898445657676797190260724212390686842554777;
 constexpr Tableau<11> kRk8{
-    {0, 0.5, 0.5, (7 + kR21) / 14, (7 + kR21) / 14, 0.5, (7 - kR21) / 14, (7 - kR21) / 14, 0.5,
-     (7 + kR21) / 14, 1},
+    {0, 0.5, 0.5, (7 + kR21) / 14, (7 + kR21) / 14, 0.5, (7 - kR21) / 14, (7 - kR21) / 14, 0.5, (7 + kR21) / 14, 1},
     {{},
      {0.5},
      {0.25, 0.25},
@@ -111,8 +109,12 @@ public:
     // The midpoint rule.
     void Rk2(FrameEnd& now, double h, int i) {
         const Stage a = Start(now);
-        Stage m{a.pos + a.vel * (h / 2), a.vel + a.acc * (h / 2), Turned(a.q, a.w * (h / 2)), a.w + a.arot * (h / 2),
-                {}, {}};
+        Stage m{a.pos + a.vel * (h / 2),
+                a.vel + a.acc * (h / 2),
+                Turned(a.q, a.w * (h / 2)),
+                a.w + a.arot * (h / 2),
+                {},
+                {}};
         Derive(m, (i + 0.5) / substeps_);
         End(now, m.vel * h, m.acc * h, TurnedUnit(a.q, m.w * h), a.w + m.arot * h, i);
     }
@@ -121,11 +123,19 @@ public:
     void Rk4(FrameEnd& now, double h, int i) {
         const Stage a = Start(now);
         const double mid = (i + 0.5) / substeps_, end = (i + 1.0) / substeps_;
-        Stage b{a.pos + a.vel * (h / 2), a.vel + a.acc * (h / 2), Turned(a.q, a.w * (h / 2)), a.w + a.arot * (h / 2),
-                {}, {}};
+        Stage b{a.pos + a.vel * (h / 2),
+                a.vel + a.acc * (h / 2),
+                Turned(a.q, a.w * (h / 2)),
+                a.w + a.arot * (h / 2),
+                {},
+                {}};
         Derive(b, mid);
-        Stage c{a.pos + b.vel * (h / 2), a.vel + b.acc * (h / 2), Turned(a.q, b.w * (h / 2)), a.w + b.arot * (h / 2),
-                {}, {}};
+        Stage c{a.pos + b.vel * (h / 2),
+                a.vel + b.acc * (h / 2),
+                Turned(a.q, b.w * (h / 2)),
+                a.w + b.arot * (h / 2),
+                {},
+                {}};
         Derive(c, mid);
         Stage d{a.pos + c.vel * h, a.vel + c.acc * h, Turned(a.q, c.w * h), a.w + c.arot * h, {}, {}};
         Derive(d, end);
@@ -194,7 +204,9 @@ PropagationMode ChoosePropagation(double dt, double rate) {
 
 VECTOR3 AngularAcceleration(const VECTOR3& moment, const VECTOR3& w, const VECTOR3& pmi) {
     // A vessel that gave no inertia about an axis does not turn about it.
-    const auto axis = [](double tau, double gyro, double inertia) { return inertia > 0 ? (tau - gyro) / inertia : 0.0; };
+    const auto axis = [](double tau, double gyro, double inertia) {
+        return inertia > 0 ? (tau - gyro) / inertia : 0.0;
+    };
     return {axis(moment.x, (pmi.y - pmi.z) * w.y * w.z, pmi.x), axis(moment.y, (pmi.z - pmi.x) * w.z * w.x, pmi.y),
             axis(moment.z, (pmi.x - pmi.y) * w.x * w.y, pmi.z)};
 }
@@ -214,10 +226,18 @@ FrameEnd Propagate(StepState& s, const HeldForces& held, const BodiesInFrame& bo
     const double h = dt / mode.substeps;
     for (int i = 0; i < mode.substeps; ++i) {
         switch (mode.level) {
-            case 0: frame.Rk2(now, h, i); break;
-            case 1: frame.Rk4(now, h, i); break;
-            case 2: frame.Rk(kRk6, now, h, i); break;
-            default: frame.Rk(kRk8, now, h, i); break;
+            case 0:
+                frame.Rk2(now, h, i);
+                break;
+            case 1:
+                frame.Rk4(now, h, i);
+                break;
+            case 2:
+                frame.Rk(kRk6, now, h, i);
+                break;
+            default:
+                frame.Rk(kRk8, now, h, i);
+                break;
         }
     }
     const double rate = length(now.angvel);

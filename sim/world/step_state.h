@@ -24,17 +24,17 @@ constexpr int kFoldEvery = 1000;
 // shows (position, velocity, attitude, rates) is the frame's start until the
 // frame ends.
 struct alignas(64) StepState {
-    VESSEL3* clbk = nullptr;    // the module's vessel, whose callbacks the step calls
-    VECTOR3 pos{0, 0, 0};       // global [m]: pos_base + pos_add
+    VESSEL3* clbk = nullptr;  // the module's vessel, whose callbacks the step calls
+    VECTOR3 pos{0, 0, 0};  // global [m]: pos_base + pos_add
     Mat3 R = Mat3::identity();  // attitude: vessel frame to global
-    double mass = 0.0;          // empty mass plus propellant [kg]
+    double mass = 0.0;  // empty mass plus propellant [kg]
     bool controls_active = false;  // some thruster's level is not 0: it may fire
-    bool tanks_finite = true;      // every tank's mass is a finite number
-    int updates_since_fold = 0;    // frames since the sums were last folded
-    Quat q;                        // the attitude the motion integrates; R is rebuilt from it
-    VECTOR3 vel{0, 0, 0};          // global [m/s]: vel_base + vel_add
-    VECTOR3 angvel{0, 0, 0};       // vessel frame [rad/s]
-    VECTOR3 pmi{0, 0, 0};          // principal moments of inertia per unit mass [m^2]
+    bool tanks_finite = true;  // every tank's mass is a finite number
+    int updates_since_fold = 0;  // frames since the sums were last folded
+    Quat q;  // the attitude the motion integrates; R is rebuilt from it
+    VECTOR3 vel{0, 0, 0};  // global [m/s]: vel_base + vel_add
+    VECTOR3 angvel{0, 0, 0};  // vessel frame [rad/s]
+    VECTOR3 pmi{0, 0, 0};  // principal moments of inertia per unit mass [m^2]
     // The derivatives at the end of the last substep, which the next one
     // takes for its first stage [m/s^2, rad/s^2].
     VECTOR3 acc{0, 0, 0};

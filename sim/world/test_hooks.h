@@ -14,7 +14,7 @@ namespace sim {
 // does when the host lets it down.
 struct Faults {
     bool thruster_group_null = false;  // CreateThrusterGroup creates nothing and returns null
-    bool mesh_load = false;            // every mesh load fails (one warning each) as if its file were unreadable
+    bool mesh_load = false;  // every mesh load fails (one warning each) as if its file were unreadable
 };
 
 class OAPIFUNC TestHooks {

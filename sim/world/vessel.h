@@ -19,14 +19,14 @@ class Module;
 struct Vessel;
 
 struct Tank {
-    double max_mass;    // [kg]
-    double mass;        // [kg]; changed through Vessel::set_propellant, which keeps the vessel's mass
+    double max_mass;  // [kg]
+    double mass;  // [kg]; changed through Vessel::set_propellant, which keeps the vessel's mass
     double efficiency;  // fraction of the exhaust speed the tank's propellant gives
     double demand = 0.0;  // step scratch: propellant asked for this step [kg]
 };
 
 struct Thruster {
-    VECTOR3 pos, dir;   // vessel frame [m], unit direction of the thrust
+    VECTOR3 pos, dir;  // vessel frame [m], unit direction of the thrust
     double max_thrust;  // [N]
     Tank* tank;
     double isp, isp_ref, p_ref;  // [m/s], [m/s], [Pa]
@@ -39,7 +39,7 @@ struct Thruster {
 struct Exhaust {
     Thruster* thruster;
     double lscale, wscale;  // [m]
-    VECTOR3 pos, dir;       // vessel frame [m]
+    VECTOR3 pos, dir;  // vessel frame [m]
     SURFHANDLE tex;
 };
 
@@ -74,8 +74,8 @@ struct Visual {
 // What the host records of one vessel's physical description (the inertia
 // and empty mass, which every step reads, are kept in its step state).
 struct ClassCaps {
-    double size = 0;                 // [m]
-    double cw[4] = {0, 0, 0, 0};     // drag coefficients: +z, -z, x, y
+    double size = 0;  // [m]
+    double cw[4] = {0, 0, 0, 0};  // drag coefficients: +z, -z, x, y
     double wing_aspect = 0, wing_effectiveness = 0;
     VECTOR3 cross_sections{0, 0, 0};  // [m^2]
     VECTOR3 rot_drag{0, 0, 0};

@@ -36,7 +36,7 @@ TEST_F(Damping, EachComponentMovesTowardZeroAndSnapsBelowOneStep) {
         {0.5, {1, -1, 0.25}, {0, 0, 0}, false},  // exactly one step: zero, and at rest
         {2.5, {5, -4, 6}, {0, 0, 1}, true},
         {0.0, {0.1, 0, -0.1}, {0.1, 0, -0.1}, true},  // a zero step damps nothing
-        {0.0, {0, 0, 0}, {0, 0, 0}, false},            // but ends damping at rest
+        {0.0, {0, 0, 0}, {0, 0, 0}, false},  // but ends damping at rest
     };
     for (const auto& c : cases) {
         world().clock().simstep = c.dt;

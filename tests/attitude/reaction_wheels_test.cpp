@@ -25,9 +25,8 @@ TEST_F(ReactionWheels, EachKeypadKeyDrivesItsAxis) {
         DWORD key;
         VECTOR3 change;
     } cases[] = {
-        {OAPI_KEY_NUMPAD2, {kDeg, 0, 0}}, {OAPI_KEY_NUMPAD8, {-kDeg, 0, 0}},
-        {OAPI_KEY_NUMPAD1, {0, kDeg, 0}}, {OAPI_KEY_NUMPAD3, {0, -kDeg, 0}},
-        {OAPI_KEY_NUMPAD6, {0, 0, kDeg}}, {OAPI_KEY_NUMPAD4, {0, 0, -kDeg}},
+        {OAPI_KEY_NUMPAD2, {kDeg, 0, 0}},  {OAPI_KEY_NUMPAD8, {-kDeg, 0, 0}}, {OAPI_KEY_NUMPAD1, {0, kDeg, 0}},
+        {OAPI_KEY_NUMPAD3, {0, -kDeg, 0}}, {OAPI_KEY_NUMPAD6, {0, 0, kDeg}},  {OAPI_KEY_NUMPAD4, {0, 0, -kDeg}},
     };
     for (const auto& c : cases) {
         for (DWORD shift : {OAPI_KEY_LSHIFT, OAPI_KEY_RSHIFT}) {
@@ -53,7 +52,10 @@ TEST_F(ReactionWheels, RatesStopAtTheLimitAndKeysOfOneAxisRiseThenFall) {
         {"beyond it: not raised", 0.5, {12, 0, 0}, {12, 0, 0}, {OAPI_KEY_NUMPAD2}},
         {"beyond it: lowered", 0.5, {12, 0, 0}, {11, 0, 0}, {OAPI_KEY_NUMPAD8}},
         {"down to exactly the negative limit", 0.5, {-9.5, 0, 0}, {-10, 0, 0}, {OAPI_KEY_NUMPAD8}},
-        {"at or past the negative limit: not lowered", 0.5, {-10, 0, -20}, {-10, 0, -20},
+        {"at or past the negative limit: not lowered",
+         0.5,
+         {-10, 0, -20},
+         {-10, 0, -20},
          {OAPI_KEY_NUMPAD8, OAPI_KEY_NUMPAD4}},
         {"both keys: back where it began", 0.5, {3, 0, 0}, {3, 0, 0}, {OAPI_KEY_NUMPAD2, OAPI_KEY_NUMPAD8}},
         {"both keys: the rise clamped first", 0.5, {9.5, 0, 0}, {9, 0, 0}, {OAPI_KEY_NUMPAD2, OAPI_KEY_NUMPAD8}},

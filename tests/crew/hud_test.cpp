@@ -16,9 +16,7 @@ struct Drawn {
     COLORREF color;
     int x, y;
     std::string text;
-    bool operator==(const Drawn& o) const {
-        return color == o.color && x == o.x && y == o.y && text == o.text;
-    }
+    bool operator==(const Drawn& o) const { return color == o.color && x == o.x && y == o.y && text == o.text; }
 };
 
 std::ostream& operator<<(std::ostream& os, const Drawn& d) {
@@ -71,10 +69,8 @@ TEST_F(Hud, WorkedPositions) {
     };
     for (const auto& c : cases) {
         const std::vector<Drawn> expected = {
-            {0x66FF66, c.x, c.engine_y, "4 engines"},
-            {0x66FF66, c.x, c.solar_y, "2 = Solar Panels Tracking/Lock"},
-            {0x66FFFF, c.x, c.track_y, "Tracking"},
-            {0x66FF66, c.x, c.hint_y, kHint},
+            {0x66FF66, c.x, c.engine_y, "4 engines"}, {0x66FF66, c.x, c.solar_y, "2 = Solar Panels Tracking/Lock"},
+            {0x66FFFF, c.x, c.track_y, "Tracking"},   {0x66FF66, c.x, c.hint_y, kHint},
             {0x66FFFF, c.x, c.hint_y, kMarker},
         };
         EXPECT_EQ(Draw(c.W, c.H), expected) << c.W << " x " << c.H;
@@ -88,11 +84,9 @@ TEST(HudLayout, ShiftOnlyBelowTheRatio) {
     } cases[] = {
         {2500, 1821, 10},  // exactly 0.7284
         {1000, 728, 160},  // X0 = 150
-        {1000, 729, 10},
-        {1023, 100, 160},  // X0 counts whole 64-pixel units only
-        {1024, 100, 170},
-        {0, 768, 10},      // infinite quotient
-        {0, 0, 10},        // undefined quotient
+        {1000, 729, 10},  {1023, 100, 160},  // X0 counts whole 64-pixel units only
+        {1024, 100, 170}, {0, 768, 10},  // infinite quotient
+        {0, 0, 10},  // undefined quotient
     };
     for (const auto& c : cases) EXPECT_EQ(vantrel::ComputeHudLayout(c.W, c.H).x, c.x) << c.W << " x " << c.H;
     // The negative shifts truncate toward zero: -123.7496832 and -98.437248.

@@ -100,8 +100,12 @@ TEST_F(KeyCommands, MechanismKeysStartAndReverse) {
     // Retracted or retracting deploys; anything else retracts.
     const struct {
         int from, to;
-    } cases[] = {{MECH_RETRACTED, MECH_DEPLOYING},  {MECH_DEPLOYED, MECH_RETRACTING}, {MECH_RETRACTING, MECH_DEPLOYING},
-                 {MECH_DEPLOYING, MECH_RETRACTING}, {4, MECH_RETRACTING},             {-1, MECH_RETRACTING}};
+    } cases[] = {{MECH_RETRACTED, MECH_DEPLOYING},
+                 {MECH_DEPLOYED, MECH_RETRACTING},
+                 {MECH_RETRACTING, MECH_DEPLOYING},
+                 {MECH_DEPLOYING, MECH_RETRACTING},
+                 {4, MECH_RETRACTING},
+                 {-1, MECH_RETRACTING}};
     Vantrel& v = Of(rec);
     for (const auto& c : cases) {
         v.magnet_status = c.from;
@@ -122,8 +126,12 @@ TEST_F(KeyCommands, MechanismKeysStartAndReverse) {
 TEST_F(KeyCommands, LockKeySwitchesOnlyATrackingMode) {
     const struct {
         int from, to;
-    } cases[] = {{TRACK_OFF, TRACK_OFF},   {TRACK_SUN, TRACK_LOCKING}, {TRACK_LOCKING, TRACK_SUN},
-                 {TRACK_LOCKED, TRACK_SUN}, {4, 4},                     {-1, -1}};
+    } cases[] = {{TRACK_OFF, TRACK_OFF},
+                 {TRACK_SUN, TRACK_LOCKING},
+                 {TRACK_LOCKING, TRACK_SUN},
+                 {TRACK_LOCKED, TRACK_SUN},
+                 {4, 4},
+                 {-1, -1}};
     for (const auto& c : cases) {
         Of(rec).track_mode = c.from;
         EXPECT_EQ(Press(OAPI_KEY_2, false), 1);

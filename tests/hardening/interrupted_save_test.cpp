@@ -124,8 +124,10 @@ private:
 #if defined(_WIN32)
         _putenv_s(name_, value);
 #else
-        if (*value != '\0') setenv(name_, value, 1);
-        else unsetenv(name_);
+        if (*value != '\0')
+            setenv(name_, value, 1);
+        else
+            unsetenv(name_);
 #endif
     }
     const char* name_;
@@ -134,7 +136,7 @@ private:
 // Runs vantrel-sim; what it prints goes to out.txt and err.txt in the folder.
 int RunSim(const std::string& args, const fs::path& dir) {
     const std::string command = std::string("\"") + VANTREL_SIM_PATH + "\" " + args + " > \"" +
-                                (dir / "out.txt").string() + "\" 2> \"" + (dir / "err.txt").string() + "\"";
+        (dir / "out.txt").string() + "\" 2> \"" + (dir / "err.txt").string() + "\"";
 #if defined(_WIN32)
     return std::system(("\"" + command + "\"").c_str());  // cmd /c takes off the outermost quotes
 #else
@@ -148,8 +150,8 @@ TEST_F(InterruptedSave, VantrelSimKeepsThePreviousFileAndSaysSo) {
     const std::string script = File("lock.txt");
     std::ofstream(script) << "press 2\nrun 10 0.1\n";
     auto args = [&](const std::string& scenario) {
-        return "\"" + scenario + "\" --root \"" + VANTREL_ROOT_DIR + "\" --script \"" + script + "\" --save \"" +
-               path + "\"";
+        return "\"" + scenario + "\" --root \"" + VANTREL_ROOT_DIR + "\" --script \"" + script + "\" --save \"" + path +
+            "\"";
     };
     ASSERT_EQ(RunSim(args(Scenario()), dir_), 0) << ReadFile(dir_ / "err.txt");
     const std::string first = ReadFile(path);

@@ -77,8 +77,8 @@ protected:
         HeapInUse(before);
         for (int i = warmup; i < iterations; ++i) body(i);
         HeapInUse(after);
-        std::cout << what << ": heap in use " << before << " bytes after " << warmup << ", " << after
-                  << " bytes after " << iterations << " (growth " << after - before << " bytes)\n";
+        std::cout << what << ": heap in use " << before << " bytes after " << warmup << ", " << after << " bytes after "
+                  << iterations << " (growth " << after - before << " bytes)\n";
         RecordProperty("heap_growth_bytes", std::to_string(after - before));
         EXPECT_LE(after - before, kAllowedGrowth) << what;
     }

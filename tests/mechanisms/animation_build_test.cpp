@@ -39,8 +39,8 @@ TEST_F(VesselTest, HostSeesTheBuildSequence) {
         if (c.op == "CreateAnimation") created.push_back(c);
     ASSERT_EQ(created.size(), 7u);
     const double initial[] = {0, 1, 1, 1, 0.5, 1, 1};
-    const UINT ids[] = {v.anim_magnet, v.anim_vhf, v.anim_hf, v.anim_panel1, v.anim_track, v.anim_panelext,
-                        v.anim_panelend};
+    const UINT ids[] = {v.anim_magnet, v.anim_vhf,      v.anim_hf,      v.anim_panel1,
+                        v.anim_track,  v.anim_panelext, v.anim_panelend};
     for (std::size_t i = 0; i < 7; ++i) {
         EXPECT_EQ(created[i].num[0], initial[i]) << "animation " << i;
         EXPECT_EQ(UINT(created[i].num[1]), ids[i]) << "animation " << i;
@@ -102,7 +102,7 @@ bool SameRotation(const MGROUP_TRANSFORM* p, const MGROUP_TRANSFORM* q) {
     const auto& a = static_cast<const MGROUP_ROTATE&>(*p);
     const auto& b = static_cast<const MGROUP_ROTATE&>(*q);
     return a.ref.x == b.ref.x && a.ref.y == b.ref.y && a.ref.z == b.ref.z && a.axis.x == b.axis.x &&
-           a.axis.y == b.axis.y && a.axis.z == b.axis.z && a.angle == b.angle;
+        a.axis.y == b.axis.y && a.axis.z == b.axis.z && a.angle == b.angle;
 }
 
 TEST_F(VesselTest, SecondVesselSharesAllButThreeRecords) {

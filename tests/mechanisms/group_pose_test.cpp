@@ -21,7 +21,8 @@ protected:
     }
     sim::AnimationComponent* Add(UINT anim, double s0, double s1, MGROUP_TRANSFORM* t,
                                  sim::AnimationComponent* parent = nullptr) {
-        v.components.push_back(std::make_unique<sim::AnimationComponent>(sim::AnimationComponent{anim, s0, s1, t, parent}));
+        v.components.push_back(
+            std::make_unique<sim::AnimationComponent>(sim::AnimationComponent{anim, s0, s1, t, parent}));
         return v.components.back().get();
     }
     void Set(UINT anim, double state) { v.animations[anim].state = state; }

@@ -28,13 +28,12 @@ inline ::testing::AssertionResult Near(const sim::Affine& got, const sim::Affine
     for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j)
             if (std::abs(got.R.m[i][j] - want.R.m[i][j]) > tol)
-                return ::testing::AssertionFailure() << "rotation differs at " << i << "," << j << ": "
-                                                     << got.R.m[i][j] << " vs " << want.R.m[i][j];
+                return ::testing::AssertionFailure()
+                    << "rotation differs at " << i << "," << j << ": " << got.R.m[i][j] << " vs " << want.R.m[i][j];
     const VECTOR3 d = got.t - want.t;
     if (sim::length(d) > tol)
-        return ::testing::AssertionFailure()
-               << "translation (" << got.t.x << ", " << got.t.y << ", " << got.t.z << ") vs (" << want.t.x << ", "
-               << want.t.y << ", " << want.t.z << ")";
+        return ::testing::AssertionFailure() << "translation (" << got.t.x << ", " << got.t.y << ", " << got.t.z
+                                             << ") vs (" << want.t.x << ", " << want.t.y << ", " << want.t.z << ")";
     return ::testing::AssertionSuccess();
 }
 

@@ -19,22 +19,22 @@ TEST(StepMechanism, OneStepFromEachStatusAndPosition) {
     } cases[] = {
         {MECH_RETRACTED, 0.3, 1, MECH_RETRACTED, 0.3, false},  // at rest whatever its position
         {MECH_DEPLOYED, 0.0, 1, MECH_DEPLOYED, 0.0, false},
-        {-4, 0.5, 1, -4, 0.5, false},                          // below the code set: never moved
+        {-4, 0.5, 1, -4, 0.5, false},  // below the code set: never moved
         {MECH_DEPLOYING, 0.0, 1, MECH_DEPLOYING, 0.05, true},
         {MECH_DEPLOYING, 0.99, 0.05, MECH_DEPLOYING, 0.9925, true},
         {MECH_DEPLOYING, 0.99, 1, MECH_DEPLOYING, 1.0, true},  // clamped at the end of travel
-        {MECH_DEPLOYING, 1.0, 1, MECH_DEPLOYED, 1.0, true},    // the next step ends the travel
-        {MECH_DEPLOYING, 1.7, 1, MECH_DEPLOYED, 1.7, true},    // beyond the end: not clamped
+        {MECH_DEPLOYING, 1.0, 1, MECH_DEPLOYED, 1.0, true},  // the next step ends the travel
+        {MECH_DEPLOYING, 1.7, 1, MECH_DEPLOYED, 1.7, true},  // beyond the end: not clamped
         {MECH_DEPLOYING, -0.5, 1, MECH_DEPLOYING, -0.45, true},  // below the start: rises one step
-        {7, 0.2, 1, 7, 0.25, true},                            // above the code set: deploys
+        {7, 0.2, 1, 7, 0.25, true},  // above the code set: deploys
         {7, 1.0, 1, MECH_DEPLOYED, 1.0, true},
         {MECH_RETRACTING, 0.5, 1, MECH_RETRACTING, 0.45, true},
         {MECH_RETRACTING, 0.01, 1, MECH_RETRACTING, 0.0, true},  // clamped at 0
-        {MECH_RETRACTING, 0.0, 1, MECH_RETRACTED, 0.0, true},    // the next step ends the travel
+        {MECH_RETRACTING, 0.0, 1, MECH_RETRACTED, 0.0, true},  // the next step ends the travel
         {MECH_RETRACTING, -0.2, 1, MECH_RETRACTED, -0.2, true},
         {MECH_RETRACTING, 1.5, 1, MECH_RETRACTING, 1.45, true},  // beyond the end: comes down step by step
-        {MECH_DEPLOYING, 0.4, 0, MECH_DEPLOYING, 0.4, true},     // a zero step moves nothing
-        {MECH_DEPLOYING, 1.0, 0, MECH_DEPLOYED, 1.0, true},      // but still ends the travel
+        {MECH_DEPLOYING, 0.4, 0, MECH_DEPLOYING, 0.4, true},  // a zero step moves nothing
+        {MECH_DEPLOYING, 1.0, 0, MECH_DEPLOYED, 1.0, true},  // but still ends the travel
         {MECH_RETRACTING, 0.0, 0, MECH_RETRACTED, 0.0, true},
     };
     for (const auto& c : cases) {
@@ -128,7 +128,7 @@ TEST_F(Sequencer, MechanismsMoveTogetherInTheirOrder) {
     v.hf_pos = 0.5;
     v.vhf_status = MECH_DEPLOYING;
     v.magnet_status = MECH_DEPLOYING;
-    v.panel1_status = MECH_DEPLOYING;     // not sequenced
+    v.panel1_status = MECH_DEPLOYING;  // not sequenced
     v.panelend_status = MECH_RETRACTING;  // not sequenced
     v.panelend_pos = 0.5;
     const vt::ScopedCallLog calls;

@@ -50,19 +50,17 @@ TEST(TrackSunStep, TurnsTheShorterWayAndSnapsOntoANearTarget) {
     const struct {
         double pos, target_rev, dt, want;
     } cases[] = {
-        {0.25, 0.625, 0.1, 0.254},   // ahead by less than half a turn
-        {0.25, 0.875, 1.0, 0.21},    // ahead by more: the other way
-        {0.6, 0.2, 1.0, 0.56},       // behind by less than half a turn
-        {0.95, 0.05, 1.0, 0.99},     // behind by more: up toward the wrap point
-        {0.99, 0.05, 1.0, 0.03},     // through it, wrapped once
-        {0.03, 0.05, 1.0, 0.05},     // within one step above: onto the target
-        {0.07, 0.05, 1.0, 0.05},     // within one step below
-        {0.4, 0.4, 1.0, 0.44},       // exactly on target: no snap, one step up
-        {0.4, 0.1, 0.0, 0.4},        // a zero step moves nothing and never snaps
-        {0.0, 0.7, 30.0, 0.7},       // a step beyond a revolution always snaps
-        {0.9, 0.1, 30.0, 0.1},
-        {1.0, 0.55, 26.0, 0.55},
-        {0.5, 0.0, 25.5, 0.0},
+        {0.25, 0.625, 0.1, 0.254},  // ahead by less than half a turn
+        {0.25, 0.875, 1.0, 0.21},  // ahead by more: the other way
+        {0.6, 0.2, 1.0, 0.56},  // behind by less than half a turn
+        {0.95, 0.05, 1.0, 0.99},  // behind by more: up toward the wrap point
+        {0.99, 0.05, 1.0, 0.03},  // through it, wrapped once
+        {0.03, 0.05, 1.0, 0.05},  // within one step above: onto the target
+        {0.07, 0.05, 1.0, 0.05},  // within one step below
+        {0.4, 0.4, 1.0, 0.44},  // exactly on target: no snap, one step up
+        {0.4, 0.1, 0.0, 0.4},  // a zero step moves nothing and never snaps
+        {0.0, 0.7, 30.0, 0.7},  // a step beyond a revolution always snaps
+        {0.9, 0.1, 30.0, 0.1},     {1.0, 0.55, 26.0, 0.55}, {0.5, 0.0, 25.5, 0.0},
     };
     for (const auto& c : cases) {
         EXPECT_NEAR(vantrel::TrackSunStep(c.pos, c.target_rev * 2 * kPi, c.dt), c.want, 1e-12)
@@ -99,13 +97,13 @@ TEST(TrackLockStep, SlewsStraightToTheLockPosition) {
         double pos, dt, want;
         bool locked;
     } cases[] = {
-        {0.9, 0.1, 0.896, false},    // down through 0.5, not across the wrap point
-        {0.252, 0.1, 0.25, true},    // passes 0.25: locked exactly there
-        {0.1, 1.0, 0.14, false},     // from below
-        {0.21, 1.0, 0.25, false},    // landing on 0.25 does not lock yet
-        {0.25, 1.0, 0.25, true},     // the next step passes it
-        {0.25, 0.0, 0.25, false},    // a zero step never locks
-        {2.5, 0.1, 1.496, false},    // wrapped only once
+        {0.9, 0.1, 0.896, false},  // down through 0.5, not across the wrap point
+        {0.252, 0.1, 0.25, true},  // passes 0.25: locked exactly there
+        {0.1, 1.0, 0.14, false},  // from below
+        {0.21, 1.0, 0.25, false},  // landing on 0.25 does not lock yet
+        {0.25, 1.0, 0.25, true},  // the next step passes it
+        {0.25, 0.0, 0.25, false},  // a zero step never locks
+        {2.5, 0.1, 1.496, false},  // wrapped only once
         {-0.8, 0.1, 0.204, false},
     };
     for (const auto& c : cases) {
@@ -257,7 +255,7 @@ TEST_F(InProcessVesselTest, TurnedVesselsTurnTheirArraysToTheSunInTheirOwnFrame)
     const auto along = [](VECTOR3 global) {
         const VECTOR3 rpos = global - sim::World::get().body_now(0).pos;
         return "RPOS " + sim::FormatShortest(rpos.x) + " " + sim::FormatShortest(rpos.y) + " " +
-               sim::FormatShortest(rpos.z);
+            sim::FormatShortest(rpos.z);
     };
     const std::string kSunAlongX = along({-1.496e11, 0, 0});
     const std::string kSunAlongY = along({0, -1.496e11, 0});
@@ -267,13 +265,13 @@ TEST_F(InProcessVesselTest, TurnedVesselsTurnTheirArraysToTheSunInTheirOwnFrame)
         const char* arot;
         double target;  // [rev]
     } cases[] = {
-        {kSunAlongX, "AROT 0 0 0", 0.25},       // sun at (1, 0, 0) in the vessel frame
-        {kSunAlongX, "AROT 0 45 0", 0.125},     // (cos 45, 0, -sin 45)
+        {kSunAlongX, "AROT 0 0 0", 0.25},  // sun at (1, 0, 0) in the vessel frame
+        {kSunAlongX, "AROT 0 45 0", 0.125},  // (cos 45, 0, -sin 45)
         {kSunAlongZ, "AROT 0 30 0", 5.0 / 12},  // (sin 30, 0, cos 30)
-        {kSunAlongZ, "AROT 0 30 90", 0.5},      // (0, sin 30, cos 30)
-        {kSunAlongY, "AROT 90 0 0", 0.5},       // (0, 0, 1)
-        {kSunAlongY, "AROT 0 0 90", 0.75},      // (-1, 0, 0)
-        {kSunAlongY, "AROT 90 0 90", 0.5},      // (0, 0, 1): turned about x first, then z
+        {kSunAlongZ, "AROT 0 30 90", 0.5},  // (0, sin 30, cos 30)
+        {kSunAlongY, "AROT 90 0 0", 0.5},  // (0, 0, 1)
+        {kSunAlongY, "AROT 0 0 90", 0.75},  // (-1, 0, 0)
+        {kSunAlongY, "AROT 90 0 90", 0.5},  // (0, 0, 1): turned about x first, then z
     };
     std::vector<sim::Vessel*> vessels;
     for (const auto& c : cases)

@@ -24,7 +24,7 @@ TEST(PictureCamera, ViewsFromAroundTheVesselShowItsSidesTheRightWayRound) {
     const int w = 400, h = 300;
     struct Case {
         double az, el;
-        VECTOR3 point;     // [m, vessel frame]
+        VECTOR3 point;  // [m, vessel frame]
         bool left, above;  // of the picture's centre
     } cases[] = {
         // From ahead: the vessel's right side (+x) on the picture's left, its top up.

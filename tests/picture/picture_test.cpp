@@ -131,7 +131,9 @@ protected:
 };
 
 // Blue, and brighter than the sky behind.
-bool IsCell(std::uint32_t rgb) { return !IsBackground(rgb) && Blue(rgb) > Red(rgb) + 15 && Blue(rgb) > Green(rgb) + 10; }
+bool IsCell(std::uint32_t rgb) {
+    return !IsBackground(rgb) && Blue(rgb) > Red(rgb) + 15 && Blue(rgb) > Green(rgb) + 10;
+}
 
 TEST_F(VesselPicture, TurningTheArraysMovesTheirCellsWhereTheTransformSendsThem) {
     // Every mechanism as the mesh shows it (wings deployed), then the array
@@ -180,8 +182,7 @@ TEST_F(VesselPicture, TheHudsTextsStandOnTheirRowsInTheirColours) {
         const int w = size.first, h = size.second;
         sim::RecordingSketchpad drawn;
         sim::DrawVesselHud(*v, w, h, drawn);
-        const picture::Picture p =
-            Draw(*v, {}, w, h, [&](oapi::Sketchpad& skp) { sim::DrawVesselHud(*v, w, h, skp); });
+        const picture::Picture p = Draw(*v, {}, w, h, [&](oapi::Sketchpad& skp) { sim::DrawVesselHud(*v, w, h, skp); });
         const int line = int(std::ceil(picture::HudFontPixels(h) * 1.25));
         std::vector<bool> on_a_row(std::size_t(h), false);
         int texts = 0;

@@ -21,7 +21,7 @@ bool DrawPoses(std::string_view reference, const sim::Mesh& mesh, std::string& o
         const std::string where = "line " + sim::FormatInt(static_cast<long long>(i) + 1) + ": ";
         if (group < 0 || static_cast<std::size_t>(group) >= mesh.groups.size()) {
             error = where + "pose of group " + sim::FormatInt(group) + ", and the mesh has " +
-                    sim::FormatInt(static_cast<long long>(mesh.groups.size()));
+                sim::FormatInt(static_cast<long long>(mesh.groups.size()));
             return false;
         }
         sim::Affine pose;
@@ -39,7 +39,8 @@ bool DrawPoses(std::string_view reference, const sim::Mesh& mesh, std::string& o
         }
         i += 3;
         const std::vector<VECTOR3>& vertices = mesh.groups[static_cast<std::size_t>(group)].vertices;
-        out += "pose " + sim::FormatInt(group) + " vertices " + sim::FormatInt(static_cast<long long>(vertices.size())) + "\n";
+        out += "pose " + sim::FormatInt(group) + " vertices " +
+            sim::FormatInt(static_cast<long long>(vertices.size())) + "\n";
         for (const VECTOR3& v : vertices) {
             const VECTOR3 p = pose * v;
             out += "vertex " + sim::FormatG17(p.x) + ' ' + sim::FormatG17(p.y) + ' ' + sim::FormatG17(p.z) + "\n";

@@ -29,8 +29,8 @@ constexpr Tolerance kExact{"", 0, 0};
 constexpr Tolerance kTime{"time", 1e-9, 0};  // [s] the same fixed frames, summed
 // The same torques through the same propagator: the last bits of the sums.
 constexpr Tolerance kRate{"angular velocity", 1e-15, 1e-9};  // [rad/s]
-constexpr Tolerance kMass{"mass", 0, 1e-12};                  // [kg] the same burn
-constexpr Tolerance kSpeed{"speed", 1e-6, 0};        // [m/s] relative to the reference body
+constexpr Tolerance kMass{"mass", 0, 1e-12};  // [kg] the same burn
+constexpr Tolerance kSpeed{"speed", 1e-6, 0};  // [m/s] relative to the reference body
 constexpr Tolerance kPosition{"position", 1e-3, 0};  // [m]
 constexpr Tolerance kVelocity{"velocity", 1e-6, 0};  // [m/s]
 // Tracking position, 0..1 of the arrays' turn: both hosts put the global
@@ -61,13 +61,9 @@ struct LineRule {
 constexpr Tolerance kVertex{"vertex", 1e-4, 0, 2e-6};
 
 constexpr LineRule kRules[] = {
-    {"vertex", "", 1, kVertex},
-    {"angvel", "", 1, kRate},
-    {"anim", "4", 2, kTracking},  // the arrays' sun tracking
-    {"SOLP", "", 2, kTracking},   // status, tracking position, the lock's state and position
-    {"RPOS", "", 1, kPosition},
-    {"RVEL", "", 1, kVelocity},
-    {"VROT", "", 1, kRate},
+    {"vertex", "", 1, kVertex}, {"angvel", "", 1, kRate},   {"anim", "4", 2, kTracking},  // the arrays' sun tracking
+    {"SOLP", "", 2, kTracking},  // status, tracking position, the lock's state and position
+    {"RPOS", "", 1, kPosition}, {"RVEL", "", 1, kVelocity}, {"VROT", "", 1, kRate},
 };
 
 // body NAME X Y Z VX VY VZ: a body's global position and velocity.
@@ -88,10 +84,9 @@ struct Context {
 bool Close(double a, double b, const Tolerance& t, double slack, const Context& ctx) {
     if (a == b) return true;
     const double scale = std::max(std::fabs(a), std::fabs(b));
-    const double allowed =
-        std::max(t.absolute + std::min(t.per_second * ctx.seconds, t.growth_cap) +
-                     t.per_second2 * ctx.seconds * ctx.seconds,
-                 t.relative * scale);
+    const double allowed = std::max(
+        t.absolute + std::min(t.per_second * ctx.seconds, t.growth_cap) + t.per_second2 * ctx.seconds * ctx.seconds,
+        t.relative * scale);
     const double excess = std::max(0.0, std::fabs(a - b) - slack);
     if (ctx.margins != nullptr) {
         Margin& m = (*ctx.margins)[t.name];
@@ -231,8 +226,8 @@ std::string CompareFlights(std::string_view reference, std::string_view real_hos
         const std::string_view b = i < real.size() ? real[i] : "(no line)";
         const std::string why = Disagreement(sim::SplitWords(a), sim::SplitWords(b), ctx);
         if (why.empty()) continue;
-        report += "line " + sim::FormatInt(static_cast<long long>(i) + 1) + ": " + why + "\n  reference: " +
-                  std::string(a) + "\n  real host: " + std::string(b) + "\n";
+        report += "line " + sim::FormatInt(static_cast<long long>(i) + 1) + ": " + why +
+            "\n  reference: " + std::string(a) + "\n  real host: " + std::string(b) + "\n";
     }
     return report;
 }

@@ -11,8 +11,8 @@ namespace realhost {
 // How far apart the hosts came, per quantity: the largest difference beyond
 // what the two texts' digits allow, and that difference over its tolerance.
 struct Margin {
-    double worst = 0;   // in the quantity's unit
-    double share = 0;   // of the tolerance; above 1 is a disagreement
+    double worst = 0;  // in the quantity's unit
+    double share = 0;  // of the tolerance; above 1 is a disagreement
 };
 using Margins = std::map<std::string, Margin>;
 

@@ -64,7 +64,8 @@ TEST(FlightPlan, DrawingRunsFlyTheDrawingCommandsOfADrawnFrame) {
         const char* script;
         const char* message;
     } kRefused[] = {
-        {"step 0.1\npress 5\nhud 1018 743\n", ":3: the graphics client shows the frame drawn last, before line 2's key"},
+        {"step 0.1\npress 5\nhud 1018 743\n",
+         ":3: the graphics client shows the frame drawn last, before line 2's key"},
         {"focus B\npose 3\n", ":2: the graphics client shows the frame drawn last, before line 1's focus change"},
         {"view 0 0\npicture a.png\n", ":2: the graphics client shows the frame drawn last, before line 1's view"},
         {"save x.scn\n", ":1: not in the host simulator: save"},

@@ -45,19 +45,18 @@ struct Saved {
 std::ostream& operator<<(std::ostream& os, const Saved& s) {
     return os << "Magnet " << s.magnet_s << " " << s.magnet_p << ", PANEL1 " << s.panel1_s << " " << s.panel1_p
               << ", SOLP " << s.solar_s << " " << s.aux_p << " " << s.track_m << " " << s.track_p << ", PANELEXT "
-              << s.panelext_s << " " << s.panelext_p << ", PANELEND " << s.panelend_s << " " << s.panelend_p
-              << ", VHF " << s.vhf_s << " " << s.vhf_p << ", HF " << s.hf_s << " " << s.hf_p << ", eng_conf "
-              << s.eng;
+              << s.panelext_s << " " << s.panelext_p << ", PANELEND " << s.panelend_s << " " << s.panelend_p << ", VHF "
+              << s.vhf_s << " " << s.vhf_p << ", HF " << s.hf_s << " " << s.hf_p << ", eng_conf " << s.eng;
 }
 
 // A vessel created without a scenario block.
-constexpr Saved kDefaults{MECH_RETRACTED, 0, MECH_DEPLOYED, 0, SOLAR_INITIAL, 0.25, TRACK_OFF, 0.25,
-                          MECH_DEPLOYED,  0, MECH_DEPLOYED, 0, MECH_DEPLOYED, 0,    MECH_DEPLOYED, 0, 0};
+constexpr Saved kDefaults{MECH_RETRACTED, 0, MECH_DEPLOYED, 0, SOLAR_INITIAL, 0.25, TRACK_OFF, 0.25, MECH_DEPLOYED, 0,
+                          MECH_DEPLOYED,  0, MECH_DEPLOYED, 0, MECH_DEPLOYED, 0,    0};
 
 Saved Read(const Vantrel& v) {
-    return {v.magnet_status,   v.magnet_pos,   v.panel1_status,   v.panel1_pos, v.solar_status, v.solar_aux_pos,
-            v.track_mode,      v.track_pos,    v.panelext_status, v.panelext_pos, v.panelend_status,
-            v.panelend_pos,    v.vhf_status,   v.vhf_pos,         v.hf_status,  v.hf_pos,       v.eng_conf};
+    return {v.magnet_status, v.magnet_pos, v.panel1_status,   v.panel1_pos,   v.solar_status,    v.solar_aux_pos,
+            v.track_mode,    v.track_pos,  v.panelext_status, v.panelext_pos, v.panelend_status, v.panelend_pos,
+            v.vhf_status,    v.vhf_pos,    v.hf_status,       v.hf_pos,       v.eng_conf};
 }
 
 void Write(Vantrel& v, const Saved& s) {
@@ -74,8 +73,9 @@ using vt::Save;
 class StateBlock : public vt::InProcessVesselTest {};
 
 const std::vector<std::string> kNewVesselLines = {
-    "  Magnet 0 0.0000",   "  PANEL1 1 0.0000", "  SOLP 4 0.2500 0 0.2500", "  PANELEXT 1 0.0000",
-    "  PANELEND 1 0.0000", "  VHF 1 0.0000",    "  HF 1 0.0000",            "  eng_conf 0 ",
+    "  Magnet 0 0.0000",   "  PANEL1 1 0.0000",   "  SOLP 4 0.2500 0 0.2500",
+    "  PANELEXT 1 0.0000", "  PANELEND 1 0.0000", "  VHF 1 0.0000",
+    "  HF 1 0.0000",       "  eng_conf 0 ",
 };
 
 TEST_F(StateBlock, NewVesselWritesItsLinesThenTheHosts) {
@@ -99,8 +99,8 @@ TEST_F(StateBlock, SaveThenLoadRestoresEveryMemberToFourPlaces) {
     const Saved expected{3, 0.1235, 2, 1.0, 0, 0.3333, 2, 0.7, 2, -0.5, 7, 12.25, 0, 1.0, -3, 0.5, 2};
     EXPECT_EQ(Read(Of(b)), expected);
     const Vantrel& v = Of(b);
-    const std::pair<UINT, double> shown[] = {{v.anim_magnet, 0.1235},  {v.anim_panel1, 1.0},   {v.anim_panelext, -0.5},
-                                             {v.anim_track, 0.7},      {v.anim_panelend, 12.25}, {v.anim_vhf, 1.0},
+    const std::pair<UINT, double> shown[] = {{v.anim_magnet, 0.1235}, {v.anim_panel1, 1.0},     {v.anim_panelext, -0.5},
+                                             {v.anim_track, 0.7},     {v.anim_panelend, 12.25}, {v.anim_vhf, 1.0},
                                              {v.anim_hf, 0.5}};
     for (const auto& [anim, state] : shown) {
         ASSERT_LT(anim, b->animations.size());
@@ -140,7 +140,8 @@ TEST_F(StateBlock, LinesSetOnlyTheirOwnMembers) {
         {{"RPOS 1 2 3"}, [](Saved&) {}},
         {{"Magnetic 1 0.5"}, [](Saved&) {}},
         // Separators a hand-edited or Windows-written file brings, and hexadecimal numbers.
-        {{"Magnet\v3\f0.5\r", "eng_conf 2\r", "SOLP\r0\n0x1.Ap0 2 0XA.8p-4", "HF 1 0x1.fP+1"}, [](Saved& s) {
+        {{"Magnet\v3\f0.5\r", "eng_conf 2\r", "SOLP\r0\n0x1.Ap0 2 0XA.8p-4", "HF 1 0x1.fP+1"},
+         [](Saved& s) {
              s.magnet_s = 3, s.magnet_p = 0.5, s.eng = 2;
              s.solar_s = 0, s.aux_p = 1.625, s.track_m = 2, s.track_p = 0.65625;
              s.hf_s = 1, s.hf_p = 3.875;
@@ -166,8 +167,8 @@ TEST_F(StateBlock, EveryLineReappliesTheAnimationsAndTheEngineSelection) {
     Load(rec, {"Magnet 3 0.5", "eng_conf 2", "RVEL 0 0 1", "Magnet", "HF 1 0.75"});
     const std::vector<sim::HostCall> anims = calls->of("SetAnimation");
     ASSERT_EQ(anims.size(), 5u * 7u);
-    const std::vector<std::vector<double>> last = {{10, 0.5}, {11, 0}, {12, 0}, {13, 0.25},
-                                                   {14, 0}, {15, 0}, {16, 0.75}};
+    const std::vector<std::vector<double>> last = {{10, 0.5}, {11, 0}, {12, 0},   {13, 0.25},
+                                                   {14, 0},   {15, 0}, {16, 0.75}};
     for (std::size_t i = 0; i < 7; ++i) EXPECT_EQ(anims[28 + i].num, last[i]);
     EXPECT_EQ(anims[0].num, (std::vector<double>{10, 0.5})) << "after its own line";
     // One rebuild per line, for the code in force after that line.
@@ -211,8 +212,8 @@ TEST_F(StateBlock, AfterCreationOnlyAVesselThatReadNoLineBuildsItsGroup) {
     } cases[] = {
         {{}, false, 1},
         {{"Magnet 3 0.5"}, false, 0},
-        {{"eng_conf 7"}, false, 0},   // loaded with no group
-        {{"RPOS 1 2 3"}, true, 0},    // the host made no group while loading
+        {{"eng_conf 7"}, false, 0},  // loaded with no group
+        {{"RPOS 1 2 3"}, true, 0},  // the host made no group while loading
     };
     for (const auto& c : cases) {
         sim::Vessel* rec = Create();

@@ -54,10 +54,14 @@ void ExpectSameAsTheCLibrary(const std::string& text, const char* format) {
     };
     Scanned c{0};
     const std::string f = format;
-    if (f == "%d %lf") c.stored = std::sscanf(text.c_str(), format, &c.a, &c.b);
-    else if (f == "%d%lf%d%lf") c.stored = std::sscanf(text.c_str(), format, &c.a, &c.b, &c.c, &c.d);
-    else if (f == "%d8") c.stored = std::sscanf(text.c_str(), format, &c.a);
-    else FAIL() << "no C library call for " << format;
+    if (f == "%d %lf")
+        c.stored = std::sscanf(text.c_str(), format, &c.a, &c.b);
+    else if (f == "%d%lf%d%lf")
+        c.stored = std::sscanf(text.c_str(), format, &c.a, &c.b, &c.c, &c.d);
+    else if (f == "%d8")
+        c.stored = std::sscanf(text.c_str(), format, &c.a);
+    else
+        FAIL() << "no C library call for " << format;
     c.stored = std::max(c.stored, 0);  // EOF before any value: none stored
     const Scanned s = Scan(text, format);
     EXPECT_EQ(s.stored, c.stored) << '"' << text << "\" " << format;
@@ -163,12 +167,10 @@ TEST(ValueScan, FourValuesStopAtTheFirstThatDoesNotFit) {
         double b;
         int c;
     } taken[] = {
-        {"0 1e 2 0.7", 4, 1.0, 2},        // "1e" is taken: the 2 is the next value
-        {"0 3e+ 4 0.7", 4, 3.0, 4},
-        {"0 0x1p- 5 0.7", 4, 1.0, 5},
+        {"0 1e 2 0.7", 4, 1.0, 2},  // "1e" is taken: the 2 is the next value
+        {"0 3e+ 4 0.7", 4, 3.0, 4},         {"0 0x1p- 5 0.7", 4, 1.0, 5},
         {"0 nan(5) 2 0.7", 2, 0.0, kUnset},  // "nan" only: "(5)" is no integer
-        {"0 infinity2 0.7", 4, kInf, 2},
-        {"0 inf2 0.7", 4, kInf, 2},
+        {"0 infinity2 0.7", 4, kInf, 2},    {"0 inf2 0.7", 4, kInf, 2},
     };
     for (const auto& t : taken) {
         const Scanned s = Scan(t.text, "%d%lf%d%lf");
@@ -226,13 +228,13 @@ TEST(ValueScan, LiteralsAndDirectivesThatDoNotFitStopTheScan) {
         const char* format;
         int stored;
     } cases[] = {
-        {"3,0.5", "%d,%lf", 2},      // a literal character matches itself
-        {"3;0.5", "%d,%lf", 1},      // and stops the scan where it does not
-        {"3", "%d,%lf", 1},          // or where the text ends
-        {"3 0.5", "%x %lf", 0},      // an unknown directive stops it
-        {"3 0.5", "%lf %lf", 0},     // so does a directive of the other kind
-        {"3 0.5", "%d %lf %d", 2},   // more directives than values
-        {"3 0.5", "%d %", 1},        // an incomplete directive
+        {"3,0.5", "%d,%lf", 2},  // a literal character matches itself
+        {"3;0.5", "%d,%lf", 1},  // and stops the scan where it does not
+        {"3", "%d,%lf", 1},  // or where the text ends
+        {"3 0.5", "%x %lf", 0},  // an unknown directive stops it
+        {"3 0.5", "%lf %lf", 0},  // so does a directive of the other kind
+        {"3 0.5", "%d %lf %d", 2},  // more directives than values
+        {"3 0.5", "%d %", 1},  // an incomplete directive
     };
     for (const auto& c : cases) EXPECT_EQ(ScanValues(c.text, c.format, id, 2), c.stored) << c.format;
 }
@@ -248,7 +250,7 @@ TEST(ValueFormat, FixedFourPlacesAsGlibcPrintsThem) {
         double value;
         const char* text;
     } cases[] = {
-        {0.0, "0.0000"},     {0.25, "0.2500"},   {0.03125, "0.0312"}, {0.09375, "0.0938"},
+        {0.0, "0.0000"},      {0.25, "0.2500"},    {0.03125, "0.0312"},   {0.09375, "0.0938"},
         {0.123456, "0.1235"}, {0.99996, "1.0000"}, {-0.00001, "-0.0000"}, {-3.25, "-3.2500"},
         {kInf, "inf"},        {-kInf, "-inf"},     {std::nan(""), "nan"}, {-std::nan(""), "-nan"},
     };
@@ -288,11 +290,8 @@ TEST(ValueFormat, LiteralsAndDirectivesThatDoNotFitFail) {
         const char* format;
         const char* text;  // null: the format fails
     } cases[] = {
-        {"%d:%0.4f", "7:0.5000"},
-        {"%d %x", nullptr},
-        {"%0.4f", nullptr},  // an int given to a double's directive
-        {"%d %0.4f %d", nullptr},
-        {"%d %", nullptr},
+        {"%d:%0.4f", "7:0.5000"}, {"%d %x", nullptr}, {"%0.4f", nullptr},  // an int given to a double's directive
+        {"%d %0.4f %d", nullptr}, {"%d %", nullptr},
     };
     for (const auto& c : cases) {
         ValueText out;
@@ -324,9 +323,9 @@ TEST(KeyMatch, CaseInsensitivePrefixOfTheKeysLength) {
         const char* key;
         bool match;
     } cases[] = {
-        {"Magnet 0 0.0", "Magnet", true}, {"magnet 3 0.5", "Magnet", true}, {"MAGNET", "Magnet", true},
-        {"Magnetx", "Magnet", true},      {"Magne", "Magnet", false},      {"", "HF", false},
-        {"VHF 1 0.3", "HF", false},       {"HF 0 0.7", "VHF", false},      {"PANELEXT 1", "PANEL1", false},
+        {"Magnet 0 0.0", "Magnet", true},  {"magnet 3 0.5", "Magnet", true}, {"MAGNET", "Magnet", true},
+        {"Magnetx", "Magnet", true},       {"Magne", "Magnet", false},       {"", "HF", false},
+        {"VHF 1 0.3", "HF", false},        {"HF 0 0.7", "VHF", false},       {"PANELEXT 1", "PANEL1", false},
         {"PANELEND 1", "PANELEXT", false}, {"Eng_Conf 1", "eng_conf", true},
     };
     for (const auto& c : cases) {

@@ -12,16 +12,16 @@
 #include "support.h"
 
 #if defined(_WIN32)
-#  include <windows.h>
-#  include <sddl.h>
+#include <windows.h>
+#include <sddl.h>
 #else
-#  include <signal.h>
-#  include <sys/resource.h>
-#  include <sys/socket.h>
-#  include <sys/stat.h>
-#  include <sys/sysmacros.h>
-#  include <sys/un.h>
-#  include <unistd.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <unistd.h>
 #endif
 
 namespace {
@@ -98,26 +98,33 @@ TEST_F(FileWriter, EachKindOfTargetIsReplacedFollowedOrRefused) {
     simtest::ScratchDir elsewhere;
     std::vector<Case> cases = {
         {"a new file", [&] { return dir_.file("new.scn"); }, true, ""},
-        {"a folder", [&] { fs::create_directories(dir_.path() / "folder.scn"); return dir_.file("folder.scn"); },
+        {"a folder",
+         [&] {
+             fs::create_directories(dir_.path() / "folder.scn");
+             return dir_.file("folder.scn");
+         },
          false, "a directory, not a regular file"},
         {"a folder that is not there", [&] { return dir_.file("no/such/folder/a.scn"); }, false, "no/such/folder"},
         {"an empty name", [] { return std::string(); }, false, "empty file name"},
     };
 #if !defined(_WIN32)
     const std::string real = elsewhere.write("real.scn", "old\n");
-    cases.push_back({"a link to a file in another folder", [&] {
+    cases.push_back({"a link to a file in another folder",
+                     [&] {
                          fs::create_symlink(real, dir_.path() / "link.scn");
                          return dir_.file("link.scn");
                      },
                      true, ""});
-    cases.push_back({"a relative link to a link", [&] {
+    cases.push_back({"a relative link to a link",
+                     [&] {
                          dir_.write("sub/target.scn", "old\n");
                          fs::create_symlink("sub/target.scn", dir_.path() / "hop.scn");
                          fs::create_symlink("hop.scn", dir_.path() / "rel.scn");
                          return dir_.file("rel.scn");
                      },
                      true, ""});
-    cases.push_back({"a link to a file not yet there", [&] {
+    cases.push_back({"a link to a file not yet there",
+                     [&] {
                          fs::create_symlink("made.scn", dir_.path() / "dangling.scn");
                          return dir_.file("dangling.scn");
                      },
@@ -132,22 +139,27 @@ TEST_F(FileWriter, EachKindOfTargetIsReplacedFollowedOrRefused) {
     // The platform follows 40 links in a chain, and so does a save; not 41.
     const auto chain = [&](const std::string& name, int links) {
         for (int i = links; i > 0; --i)
-            fs::create_symlink(i == links ? name + "-end" : name + std::to_string(i + 1), dir_.path() / (name + std::to_string(i)));
+            fs::create_symlink(i == links ? name + "-end" : name + std::to_string(i + 1),
+                               dir_.path() / (name + std::to_string(i)));
         return dir_.file(name + "1");
     };
     cases.push_back({"a chain of 40 links", [&] { return chain("c", 40); }, true, ""});
-    cases.push_back({"a chain of 41 links", [&] { return chain("d", 41); }, false, "too many levels of symbolic links"});
-    cases.push_back({"a link to itself", [&] {
+    cases.push_back(
+        {"a chain of 41 links", [&] { return chain("d", 41); }, false, "too many levels of symbolic links"});
+    cases.push_back({"a link to itself",
+                     [&] {
                          fs::create_symlink("loop.scn", dir_.path() / "loop.scn");
                          return dir_.file("loop.scn");
                      },
                      false, "too many levels of symbolic links"});
-    cases.push_back({"a FIFO", [&] {
+    cases.push_back({"a FIFO",
+                     [&] {
                          mkfifo(dir_.file("fifo.scn").c_str(), 0644);
                          return dir_.file("fifo.scn");
                      },
                      false, "a FIFO, not a regular file"});
-    cases.push_back({"a socket", [&] {
+    cases.push_back({"a socket",
+                     [&] {
                          const std::string p = dir_.file("sock.scn");
                          sockaddr_un addr{};
                          addr.sun_family = AF_UNIX;
@@ -159,7 +171,8 @@ TEST_F(FileWriter, EachKindOfTargetIsReplacedFollowedOrRefused) {
                      },
                      false, "a socket, not a regular file"});
     if (getuid() == 0)  // a device node of its own (the same as /dev/null), never the system's
-        cases.push_back({"a device", [&] {
+        cases.push_back({"a device",
+                         [&] {
                              mknod(dir_.file("null.scn").c_str(), S_IFCHR | 0666, makedev(1, 3));
                              return dir_.file("null.scn");
                          },
@@ -172,7 +185,8 @@ TEST_F(FileWriter, EachKindOfTargetIsReplacedFollowedOrRefused) {
         EXPECT_EQ(Save(path, "new text\n"), c.saved) << c.what << ": " << error_;
         if (c.saved) {
             EXPECT_EQ(simtest::ReadFile(path), "new text\n") << c.what;
-            EXPECT_EQ(fs::symlink_status(path).type(), before == fs::file_type::not_found ? fs::file_type::regular : before)
+            EXPECT_EQ(fs::symlink_status(path).type(),
+                      before == fs::file_type::not_found ? fs::file_type::regular : before)
                 << c.what << ": a link stays a link";
         } else {
             EXPECT_NE(error_.find(c.says), std::string::npos) << c.what << ": " << error_;
@@ -195,7 +209,7 @@ TEST(TemporaryFile, IsNeverReadableByMoreThanTheFileItReplaces) {
     const struct {
         bool replaces;
         unsigned replaced, created;
-    } cases[] = {{false, 0, 0666}, {true, 0600, 0600}, {true, 0644, 0644}, {true, 0400, 0400},
+    } cases[] = {{false, 0, 0666},   {true, 0600, 0600},  {true, 0644, 0644}, {true, 0400, 0400},
                  {true, 0755, 0644}, {true, 04750, 0640}, {true, 0, 0}};
     for (const auto& c : cases)
         EXPECT_EQ(sim::TemporaryFileMode(c.replaces ? &c.replaced : nullptr), c.created) << std::oct << c.replaced;
@@ -223,8 +237,8 @@ std::string AccessList(const std::string& path) {
 TEST_F(FileWriter, APrivateFilesTemporaryFileIsPrivateFromItsCreation) {
     const std::string path = dir_.write("private.scn", "old\n");
     PSECURITY_DESCRIPTOR owner_only = nullptr;
-    ASSERT_TRUE(ConvertStringSecurityDescriptorToSecurityDescriptorA("D:P(A;;FA;;;OW)", SDDL_REVISION_1, &owner_only,
-                                                                     nullptr));
+    ASSERT_TRUE(
+        ConvertStringSecurityDescriptorToSecurityDescriptorA("D:P(A;;FA;;;OW)", SDDL_REVISION_1, &owner_only, nullptr));
     const bool set = SetFileSecurityA(path.c_str(), DACL_SECURITY_INFORMATION, owner_only);
     LocalFree(owner_only);
     const std::string wanted = AccessList(path);

@@ -20,8 +20,8 @@ TEST_F(Frame, Global2LocalSeesTheGlobalFrameTurnedByTheAngles) {
         const char* arot;
         VECTOR3 local;
     } cases[] = {
-        {"AROT 0 0 0", {1, 2, 3}},    {"AROT 90 0 0", {1, -3, 2}},  {"AROT 0 90 0", {3, 2, -1}},
-        {"AROT 0 0 90", {-2, 1, 3}},  {"AROT 90 90 0", {2, -3, -1}}, {"AROT 90 0 90", {3, 1, 2}},
+        {"AROT 0 0 0", {1, 2, 3}},     {"AROT 90 0 0", {1, -3, 2}},      {"AROT 0 90 0", {3, 2, -1}},
+        {"AROT 0 0 90", {-2, 1, 3}},   {"AROT 90 90 0", {2, -3, -1}},    {"AROT 90 0 90", {3, 1, 2}},
         {"AROT 0 90 90", {-2, 3, -1}}, {"AROT 180 0 -90", {-2, -1, -3}},
     };
     for (const auto& c : cases) {
@@ -43,14 +43,14 @@ TEST_F(Frame, TurnedArraysSettleWhereTheSimulatorsDo) {
         const char* arot;
         double track_pos;  // [rev]
     } cases[] = {
-        {"AROT 0 30 0", 0.6666},     {"AROT 10 20 30", 0.6866},   {"AROT -40 65 -120", 0.4636},
+        {"AROT 0 30 0", 0.6666},     {"AROT 10 20 30", 0.6866},  {"AROT -40 65 -120", 0.4636},
         {"AROT 100 30 -20", 0.6624}, {"AROT 45 -30 60", 0.8865}, {"AROT 170 -80 10", 0.9727},
     };
     std::vector<sim::Vessel*> vessels;
     for (const auto& c : cases)
-        vessels.push_back(Loaded({"SOLP 0 0.2500 1 0.5000", "PANELEXT 1 1.0000", "RPOS 149600000000 0 0",
-                                  "RVEL 0 0 29784.48", c.arot},
-                                 "P" + std::to_string(&c - cases)));
+        vessels.push_back(Loaded(
+            {"SOLP 0 0.2500 1 0.5000", "PANELEXT 1 1.0000", "RPOS 149600000000 0 0", "RVEL 0 0 29784.48", c.arot},
+            "P" + std::to_string(&c - cases)));
     for (int i = 0; i < 1000; ++i) world().step(0.02);
     for (std::size_t i = 0; i < vessels.size(); ++i)
         EXPECT_NEAR(Of(vessels[i]).track_pos, cases[i].track_pos, 0.5e-4 + 1e-6) << cases[i].arot;

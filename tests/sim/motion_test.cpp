@@ -16,8 +16,8 @@ namespace {
 using sim::dot;
 using sim::length;
 
-constexpr double kMainThrust = 88;   // per engine [N]
-constexpr double kIsp = 3324;        // [m/s]
+constexpr double kMainThrust = 88;  // per engine [N]
+constexpr double kIsp = 3324;  // [m/s]
 constexpr double kFullMass = 3241.0 + 2760.0;
 
 class Motion : public vt::InProcessVesselTest {
@@ -134,15 +134,21 @@ TEST_F(Motion, EachAttitudeControlTurnsOrMovesTheWayItsNameSays) {
     struct Case {
         THGROUP_TYPE group;
         bool rotation;
-        VECTOR3 part;    // vessel axis that moves (rotations)
+        VECTOR3 part;  // vessel axis that moves (rotations)
         VECTOR3 toward;  // global direction it moves toward, or of the push
     } cases[] = {
-        {THGROUP_ATT_PITCHUP, true, {0, 0, 1}, {0, 1, 0}},    {THGROUP_ATT_PITCHDOWN, true, {0, 0, 1}, {0, -1, 0}},
-        {THGROUP_ATT_YAWRIGHT, true, {0, 0, 1}, {1, 0, 0}},   {THGROUP_ATT_YAWLEFT, true, {0, 0, 1}, {-1, 0, 0}},
-        {THGROUP_ATT_BANKRIGHT, true, {0, 1, 0}, {1, 0, 0}},  {THGROUP_ATT_BANKLEFT, true, {0, 1, 0}, {-1, 0, 0}},
-        {THGROUP_ATT_RIGHT, false, {}, {1, 0, 0}},            {THGROUP_ATT_LEFT, false, {}, {-1, 0, 0}},
-        {THGROUP_ATT_UP, false, {}, {0, 1, 0}},               {THGROUP_ATT_DOWN, false, {}, {0, -1, 0}},
-        {THGROUP_ATT_FORWARD, false, {}, {0, 0, 1}},          {THGROUP_ATT_BACK, false, {}, {0, 0, -1}},
+        {THGROUP_ATT_PITCHUP, true, {0, 0, 1}, {0, 1, 0}},
+        {THGROUP_ATT_PITCHDOWN, true, {0, 0, 1}, {0, -1, 0}},
+        {THGROUP_ATT_YAWRIGHT, true, {0, 0, 1}, {1, 0, 0}},
+        {THGROUP_ATT_YAWLEFT, true, {0, 0, 1}, {-1, 0, 0}},
+        {THGROUP_ATT_BANKRIGHT, true, {0, 1, 0}, {1, 0, 0}},
+        {THGROUP_ATT_BANKLEFT, true, {0, 1, 0}, {-1, 0, 0}},
+        {THGROUP_ATT_RIGHT, false, {}, {1, 0, 0}},
+        {THGROUP_ATT_LEFT, false, {}, {-1, 0, 0}},
+        {THGROUP_ATT_UP, false, {}, {0, 1, 0}},
+        {THGROUP_ATT_DOWN, false, {}, {0, -1, 0}},
+        {THGROUP_ATT_FORWARD, false, {}, {0, 0, 1}},
+        {THGROUP_ATT_BACK, false, {}, {0, 0, -1}},
     };
     for (const Case& c : cases) {
         sim::Vessel* v = Probe(4, "P" + std::to_string(int(c.group)));
@@ -199,7 +205,7 @@ TEST_F(Motion, TheSunPullsWithGmOverRSquared) {
     const auto place = [&](const VECTOR3& pos) {
         v->set_pos(pos);
         v->state->sources = 1;  // the heaviest body: the sun
-        v->set_vel(v->vel());   // its stored acceleration from that source
+        v->set_vel(v->vel());  // its stored acceleration from that source
     };
     place(sun + VECTOR3{1.496e11, 0, 0});
     Move(v, 1.0);
@@ -222,7 +228,8 @@ TEST_F(Motion, FreeRotationKeepsEnergyAndAngularMomentum) {
         return v->R() * VECTOR3{I.x * v->angvel().x, I.y * v->angvel().y, I.z * v->angvel().z};
     };
     auto energy = [&] {
-        return I.x * v->angvel().x * v->angvel().x + I.y * v->angvel().y * v->angvel().y + I.z * v->angvel().z * v->angvel().z;
+        return I.x * v->angvel().x * v->angvel().x + I.y * v->angvel().y * v->angvel().y +
+            I.z * v->angvel().z * v->angvel().z;
     };
     const VECTOR3 L0 = momentum();
     const double E0 = energy();
@@ -252,7 +259,7 @@ TEST_F(Motion, FreeRotationTurnsAndPrecessesAsInTheSimulator) {
         const char* vrot_after;
     } cases[] = {
         {{0, 0, 0}, {5, 0, 0}, "30.000 -0.000 0.000", "5.0000 0.0000 0.0000"},  // nose up
-        {{0, 0, 0}, {0, 5, 0}, "0.000 30.000 0.000", "0.0000 5.0000 0.0000"},   // nose left
+        {{0, 0, 0}, {0, 5, 0}, "0.000 30.000 0.000", "0.0000 5.0000 0.0000"},  // nose left
         {{0, 0, 0}, {0, 0, 5}, "0.000 -0.000 30.000", "0.0000 0.0000 5.0000"},  // right bank
         {{0, 0, 0}, {3, -4, 5}, "13.782 -26.687 27.240", "3.4964 -3.5742 5.0000"},
         {{20, 30, 40}, {5, 0, 0}, "42.811 8.898 47.817", "5.0000 0.0000 0.0000"},

@@ -60,7 +60,8 @@ TEST_F(OddInputs, RefusedInputsGetTheirStatusAndOneClearMessage) {
         {Q(scn) + " --script " + Q(script) + " --root \"\"", 2, "vantrel-sim: --root: empty file name\n"},
         {Q(ShipOfClass("AUX")) + flies, 1, ".scn:2: class name \"AUX\" refused: a device name of Windows"},
         {Q(ShipOfClass("com7")) + flies, 1, ".scn:2: class name \"com7\" refused: a device name of Windows"},
-        {Q(ShipOfClass("NulModule")) + flies, 1, "NulModule.cfg:1: module name \"NUL\" refused: a device name of Windows"},
+        {Q(ShipOfClass("NulModule")) + flies, 1,
+         "NulModule.cfg:1: module name \"NUL\" refused: a device name of Windows"},
         {Q(ShipOfClass("Van\x1B]0;owned\aTrel")) + flies, 1, "class name \"Van\\x1B]0;owned\\x07Trel\" refused"},
         {Q(dir_.write("mac.scn", "BEGIN_SHIPS\rP:Vantrel\rEND\rEND_SHIPS\r")) + flies, 1,
          "mac.scn:1: the lines end in a carriage return alone"},
@@ -85,11 +86,13 @@ TEST_F(OddInputs, RefusedInputsGetTheirStatusAndOneClearMessage) {
 TEST_F(OddInputs, ByteOrderMarksAndShipNamesWithAHashAreFlown) {
     const std::string bom = "\xEF\xBB\xBF";
     root_dir_.write("Config/Vessels/Vantrel.cfg", bom + "Module = Vantrel\r\n");
-    root_dir_.write("Meshes/Vantrel4.msh", bom + simtest::ReadFile(std::string(VANTREL_ROOT_DIR) + "/Meshes/Vantrel4.msh"));
+    root_dir_.write("Meshes/Vantrel4.msh",
+                    bom + simtest::ReadFile(std::string(VANTREL_ROOT_DIR) + "/Meshes/Vantrel4.msh"));
     std::string fleet = bom + simtest::NewVesselScenario("Probe#1");
     fleet.replace(fleet.find("END_SHIPS"), 9, "Other:Vantrel\nEND\nEND_SHIPS");
     const std::string scn = dir_.write("fleet.scn", fleet);
-    const std::string script = dir_.write("fly.txt", bom + "focus Other\nfocus Probe#1 # the whole word\npose 0\nsummary\n");
+    const std::string script =
+        dir_.write("fly.txt", bom + "focus Other\nfocus Probe#1 # the whole word\npose 0\nsummary\n");
     const simtest::Run r = RunSim(Q(scn) + " --script " + Q(script) + Root());
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.err, "") << "no warning: the mesh loaded";
@@ -178,14 +181,14 @@ TEST_F(OddInputs, AFileSizeLimitFailsASaveAsAFullDiskDoes) {
 }
 
 // The sanitizers' allocator ends the program on exhaustion instead of throwing.
-#  if defined(__SANITIZE_ADDRESS__)
-#    define VT_SANITIZED_ALLOCATOR 1
-#  elif defined(__has_feature)
-#    if __has_feature(address_sanitizer)
-#      define VT_SANITIZED_ALLOCATOR 1
-#    endif
-#  endif
-#  if !defined(VT_SANITIZED_ALLOCATOR)
+#if defined(__SANITIZE_ADDRESS__)
+#define VT_SANITIZED_ALLOCATOR 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VT_SANITIZED_ALLOCATOR 1
+#endif
+#endif
+#if !defined(VT_SANITIZED_ALLOCATOR)
 TEST_F(OddInputs, InputTooLargeForMemoryIsReportedNotAborted) {
     std::string many = "BEGIN_SHIPS\n";
     for (int i = 0; i < 20000; ++i) many += "Probe-" + std::to_string(i) + ":Vantrel\nEND\n";
@@ -220,8 +223,8 @@ TEST_F(OddInputs, InputTooLargeForMemoryIsReportedNotAborted) {
     EXPECT_NE(r.out.find("anim 4 "), std::string::npos) << r.out;
     // A picture without room to draw: the message, and every line before it kept.
     const std::string png = dir_.file("tight.png");
-    const simtest::Run p = RunSim(Q(one) + " --script -" + Root(), "summary\npicture " + png + " 64 48\n", "",
-                                  "ulimit -v 230000; ");
+    const simtest::Run p =
+        RunSim(Q(one) + " --script -" + Root(), "summary\npicture " + png + " 64 48\n", "", "ulimit -v 230000; ");
     if (p.err.find("built without pictures") == std::string::npos) {
         EXPECT_EQ(p.status, 1) << p.err;
         EXPECT_NE(p.err.find(":2: out of memory drawing " + png), std::string::npos) << p.err;
@@ -229,7 +232,7 @@ TEST_F(OddInputs, InputTooLargeForMemoryIsReportedNotAborted) {
         EXPECT_FALSE(fs::exists(png));
     }
 }
-#  endif
+#endif
 #else
 // On Windows too: a file too large for memory is the message, not an ended
 // program (a 32-bit program could not catch an exception from the host's

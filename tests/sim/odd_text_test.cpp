@@ -25,7 +25,7 @@ const Reader kReaders[] = {
      [](const std::string& t, std::string& e) {
          sim::ScenarioText s;
          return sim::ParseScenario(t, "f", s, e) && s.ships.size() == 1 && s.ships[0].name == "P" &&
-                s.ships[0].line_numbers == std::vector<int>{3};
+             s.ships[0].line_numbers == std::vector<int>{3};
      }},
     {"script", "echo hello\nstep 1\n",
      [](const std::string& t, std::string& e) {
@@ -84,11 +84,17 @@ TEST(OddText, PrintableTextEscapesWhatATerminalWouldObey) {
         {"\x1B]0;title\a", "\\x1B]0;title\\x07"},
         {std::string("a\0b", 3), "a\\x00b"},
         {"tab\there\r\n\x7F", "tab\\x09here\\x0D\\x0A\\x7F"},
-        {"Sonde \xC3\xBC \xE2\x82\xAC \xF0\x9F\x9A\x80", "Sonde \xC3\xBC \xE2\x82\xAC \xF0\x9F\x9A\x80"},  // UTF-8 as it is
-        {"\xC2\x9B" "31m", "\\xC2\\x9B31m"},  // the C1 control CSI, encoded
-        {"\x9B" "31m", "\\x9B31m"},           // and raw
-        {"\xC3", "\\xC3"},                   // a character cut short
-        {"\xC0\xAF \xED\xA0\x80 \xF4\x90\x80\x80", "\\xC0\\xAF \\xED\\xA0\\x80 \\xF4\\x90\\x80\\x80"},  // overlong, surrogate, too large
+        {"Sonde \xC3\xBC \xE2\x82\xAC \xF0\x9F\x9A\x80",
+         "Sonde \xC3\xBC \xE2\x82\xAC \xF0\x9F\x9A\x80"},  // UTF-8 as it is
+        {"\xC2\x9B"
+         "31m",
+         "\\xC2\\x9B31m"},  // the C1 control CSI, encoded
+        {"\x9B"
+         "31m",
+         "\\x9B31m"},  // and raw
+        {"\xC3", "\\xC3"},  // a character cut short
+        {"\xC0\xAF \xED\xA0\x80 \xF4\x90\x80\x80",
+         "\\xC0\\xAF \\xED\\xA0\\x80 \\xF4\\x90\\x80\\x80"},  // overlong, surrogate, too large
     };
     for (const auto& c : cases) EXPECT_EQ(sim::Printable(c.text), c.shown) << c.shown;
 }

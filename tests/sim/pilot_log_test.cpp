@@ -25,7 +25,8 @@ TEST(PilotLog, EachLineReadsInWordsAndRoundedFigures) {
         {"  AROT 18.000 -0.000 0.000\n  RVEL -5172.7063 -0.0000 29335.3872\n",
          "  AROT 18.000 0.000 0.000\n  RVEL -5172.7063 0.0000 29335.3872\n"},
         // What it does not know stays as it is.
-        {"== Tracking the sun\nVantrel-1:Vantrel\nsummary broken\n\n", "== Tracking the sun\nVantrel-1:Vantrel\nsummary broken\n\n"},
+        {"== Tracking the sun\nVantrel-1:Vantrel\nsummary broken\n\n",
+         "== Tracking the sun\nVantrel-1:Vantrel\nsummary broken\n\n"},
     };
     for (const auto& c : cases) EXPECT_EQ(vantrelsim::PilotLog(c.exact), c.log) << c.exact;
 }

@@ -26,8 +26,8 @@ struct OneArgumentCase {
 
 constexpr OneArgumentCase kOneArgumentCases[] = {
     {"sin", 0x1.12e0be826d695p-30, 0x1.12e0be826d695p-30},  // tiny: x itself
-    {"cos", 0x1.12e0be826d695p-30, 0x1.0p0},                // tiny: 1
-    {"sin", 0x1.0p-1, 0x1.eaee8744b05fp-2},                 // inside pi/4
+    {"cos", 0x1.12e0be826d695p-30, 0x1.0p0},  // tiny: 1
+    {"sin", 0x1.0p-1, 0x1.eaee8744b05fp-2},  // inside pi/4
     {"cos", 0x1.0p-1, 0x1.c1528065b7d5p-1},
     {"sin", 0x1.921fb54442d18p-1, 0x1.6a09e667f3bccp-1},  // pi/4: no reduction
     {"cos", 0x1.921fb54442d18p-1, 0x1.6a09e667f3bcdp-1},
@@ -56,11 +56,11 @@ constexpr OneArgumentCase kOneArgumentCases[] = {
     {"sin", 0x1.6e55ddc94b7f9p-2, 0x1.669230514bd1ep-2},  // an attitude angle
     {"cos", 0x1.6e55ddc94b7f9p-2, 0x1.df9579568db28p-1},
     {"asin", 0x1.b7cdfd9d7bdbbp-34, 0x1.b7cdfd9d7bdbbp-34},  // tiny: x itself
-    {"asin", 0x1.3333333333333p-2, 0x1.380159e14f6ffp-2},    // below 1/2
+    {"asin", 0x1.3333333333333p-2, 0x1.380159e14f6ffp-2},  // below 1/2
     {"asin", -0x1.3333333333333p-1, -0x1.4978fa3269ee1p-1},  // 1/2 to 0.975
     {"asin", 0x1.ccccccccccccdp-1, 0x1.1ea93705fa172p0},
     {"asin", 0x1.fae147ae147aep-1, 0x1.6de3c6f33d51dp0},  // above 0.975
-    {"asin", -0x1.0p0, -0x1.921fb54442d18p0},             // -1: -pi/2
+    {"asin", -0x1.0p0, -0x1.921fb54442d18p0},  // -1: -pi/2
 };
 
 struct Atan2Case {
@@ -71,17 +71,17 @@ constexpr Atan2Case kAtan2Cases[] = {
     {0x1.0p0, 0x1.0p0, 0x1.921fb54442d18p-1},  // pi/4
     {0x1.0p1, 0x1.8p1, 0x1.2d0ead6066395p-1},  // first quadrant
     {0x1.4p2, -0x1.6666666666666p-1, 0x1.b5bb7febeece5p0},  // second
-    {-0x1.0p0, -0x1.0p0, -0x1.2d97c7f3321d2p1},             // third
+    {-0x1.0p0, -0x1.0p0, -0x1.2d97c7f3321d2p1},  // third
     {-0x1.ccccccccccccdp-1, -0x1.4p4, -0x1.8c5e2466c6ec8p1},  // third, near -pi
-    {-0x1.8p1, 0x1.999999999999ap-3, -0x1.811518cde39a6p0},   // fourth
-    {0x1.0p-1, 0x1.0p0, 0x1.dac670561bb4fp-2},                // x = 1: atan(y)
-    {0.0, 0x1.0p0, 0.0},                                      // +0 and -0 right of the origin keep their sign
+    {-0x1.8p1, 0x1.999999999999ap-3, -0x1.811518cde39a6p0},  // fourth
+    {0x1.0p-1, 0x1.0p0, 0x1.dac670561bb4fp-2},  // x = 1: atan(y)
+    {0.0, 0x1.0p0, 0.0},  // +0 and -0 right of the origin keep their sign
     {-0.0, 0x1.0p0, -0.0},
-    {0.0, -0x1.0p0, 0x1.921fb54442d18p1},    // +0 left of the origin: pi
+    {0.0, -0x1.0p0, 0x1.921fb54442d18p1},  // +0 left of the origin: pi
     {-0.0, -0x1.0p0, -0x1.921fb54442d18p1},  // -0 left of the origin: -pi
-    {-0x1.0p0, 0.0, -0x1.921fb54442d18p0},   // x = 0: -pi/2
+    {-0x1.0p0, 0.0, -0x1.921fb54442d18p0},  // x = 0: -pi/2
     {0x1.56e1fc2f8f359p-997, -0x1.7e43c8800759cp996, 0x1.921fb54442d18p1},  // y/x below -2^-60, x < 0: pi
-    {0x1.7e43c8800759cp996, 0x1.56e1fc2f8f359p-997, 0x1.921fb54442d18p0},   // y/x above 2^60: pi/2
+    {0x1.7e43c8800759cp996, 0x1.56e1fc2f8f359p-997, 0x1.921fb54442d18p0},  // y/x above 2^60: pi/2
     {kInf, -kInf, 0x1.2d97c7f3321d2p1},  // both infinite: 3 pi/4
     {0x1.0p0, -kInf, 0x1.921fb54442d18p1},  // x = -infinity: pi
 };

@@ -21,10 +21,10 @@ TEST(Propagation, TheMethodAndItsSubstepsFollowTheFrameAndTheRate) {
         double dt, rate;  // [s], [rad/s]
         int level, substeps;
     } cases[] = {
-        {0.02, 0, 0, 1},    {0.1, 0, 0, 1},     {0.2, 0, 0, 2},     {0.25, 0, 0, 3},  {0.3, 0, 0, 3},
-        {0.5, 0, 1, 1},     {1, 0, 1, 1},       {0.1, 0.118, 0, 4}, {0.2, 0.118, 1, 1},
-        {1, 0.15, 2, 2},    {1, 0.5236, 3, 2},  {0.05, 0.5236, 1, 1}, {0.01, 0, 0, 1}, {10, 0, 2, 1},
-        {100, 0, 3, 1},     {0.4, 0.0436, 0, 5}, {0.4, 0.0437, 1, 1}, {0.1, 100, 3, 10},
+        {0.02, 0, 0, 1},     {0.1, 0, 0, 1},       {0.2, 0, 0, 2},     {0.25, 0, 0, 3},    {0.3, 0, 0, 3},
+        {0.5, 0, 1, 1},      {1, 0, 1, 1},         {0.1, 0.118, 0, 4}, {0.2, 0.118, 1, 1}, {1, 0.15, 2, 2},
+        {1, 0.5236, 3, 2},   {0.05, 0.5236, 1, 1}, {0.01, 0, 0, 1},    {10, 0, 2, 1},      {100, 0, 3, 1},
+        {0.4, 0.0436, 0, 5}, {0.4, 0.0437, 1, 1},  {0.1, 100, 3, 10},
     };
     for (const auto& c : cases) {
         const sim::PropagationMode m = sim::ChoosePropagation(c.dt, c.rate);
@@ -34,7 +34,7 @@ TEST(Propagation, TheMethodAndItsSubstepsFollowTheFrameAndTheRate) {
 }
 
 TEST(Propagation, AQuaternionAndItsMatrixAreOneAttitude) {
-    const VECTOR3 angles[] = {{0, 0, 0},     {0.3, -0.4, 1.1}, {3.14159, 0, 0}, {0, 3.14159, 0},
+    const VECTOR3 angles[] = {{0, 0, 0},       {0.3, -0.4, 1.1},    {3.14159, 0, 0}, {0, 3.14159, 0},
                               {0, 0, 3.14159}, {1.5707, 1.5707, 0}, {-2, 1, 3}};
     for (const VECTOR3& a : angles) {
         const sim::Mat3 R = sim::AttitudeFromAngles(a);

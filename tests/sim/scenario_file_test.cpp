@@ -65,8 +65,8 @@ TEST(ScenarioText, MalformedLinesAreReportedWithFileAndLine) {
         {"BEGIN_SHIPS\nP\xC0\xAF:Vantrel\nEND\nEND_SHIPS\n", "s.scn:2:", "printable"},
         {"BEGIN_SHIPS\nP\xED\xA0\x80:Vantrel\nEND\nEND_SHIPS\n", "s.scn:2:", "printable"},
         // A long input is quoted in part.
-        {"BEGIN_ENVIRONMENT\n  " + std::string(5000, 'g') + "\nEND_ENVIRONMENT\n", "s.scn:2:",
-         "...\" (cut: 5000 bytes in all)"},
+        {"BEGIN_ENVIRONMENT\n  " + std::string(5000, 'g') + "\nEND_ENVIRONMENT\n",
+         "s.scn:2:", "...\" (cut: 5000 bytes in all)"},
     };
     for (const Case& c : cases) {
         sim::ScenarioText scn;
@@ -79,7 +79,8 @@ TEST(ScenarioText, MalformedLinesAreReportedWithFileAndLine) {
     // Well-formed names of any script pass.
     sim::ScenarioText scn;
     std::string error;
-    EXPECT_TRUE(sim::ParseScenario("BEGIN_SHIPS\nSonde-\xC3\xA9t\xC3\xA9#1:Vantrel\nEND\nEND_SHIPS\n", "s.scn", scn, error))
+    EXPECT_TRUE(
+        sim::ParseScenario("BEGIN_SHIPS\nSonde-\xC3\xA9t\xC3\xA9#1:Vantrel\nEND\nEND_SHIPS\n", "s.scn", scn, error))
         << error;
 }
 
@@ -116,8 +117,8 @@ TEST_F(Scenario, BadHostLinesAndUnknownClassesNameFileAndLine) {
         {head + "  STATUS Orbiting\nEND\nEND_SHIPS\n", "test.scn:4:", "not \"Orbiting BODY\""},
         {head + "  STATUS Landed Moon\nEND\nEND_SHIPS\n", "test.scn:4:", "no surfaces for Moon"},
         {head + "  STATUS Landed\nEND\nEND_SHIPS\n", "test.scn:4:", "a landed vessel"},
-        {head + "  STATUS Orbiting Earth\n  RPOS 0 6000000 0\nEND\nEND_SHIPS\n", "test.scn:5:",
-         "inside Earth, 6000000 m from its centre"},
+        {head + "  STATUS Orbiting Earth\n  RPOS 0 6000000 0\nEND\nEND_SHIPS\n",
+         "test.scn:5:", "inside Earth, 6000000 m from its centre"},
         {head + "  RPOS 0 3000000 0\n  STATUS Orbiting Mars\nEND\nEND_SHIPS\n", "test.scn:4:", "inside Mars"},
         {head + "  STATUS Orbiting Moon\nEND\nEND_SHIPS\n", "test.scn:4:", "puts \"P\" inside Moon, 0 m"},
         {head + "  THLEVEL 0\nEND\nEND_SHIPS\n", "test.scn:4:", "THLEVEL"},
@@ -328,12 +329,9 @@ TEST_F(Scenario, AttitudeSavesInTheSimulatorsRanges) {
         const char* in;
         const char* out;
     } cases[] = {
-        {"AROT 0 120 0", "  AROT 180.000 60.000 180.000"},
-        {"AROT 400 -100 30", "  AROT -140.000 -80.000 -150.000"},
-        {"AROT 0 0 -190", "  AROT 0.000 -0.000 170.000"},
-        {"AROT -180 0 0", "  AROT -180.000 -0.000 0.000"},
-        {"AROT 0 90 0", "  AROT 0.000 90.000 0.000"},
-        {"AROT 1e-4 -4e-4 0.0004", "  AROT 0.000 -0.000 0.000"},
+        {"AROT 0 120 0", "  AROT 180.000 60.000 180.000"}, {"AROT 400 -100 30", "  AROT -140.000 -80.000 -150.000"},
+        {"AROT 0 0 -190", "  AROT 0.000 -0.000 170.000"},  {"AROT -180 0 0", "  AROT -180.000 -0.000 0.000"},
+        {"AROT 0 90 0", "  AROT 0.000 90.000 0.000"},      {"AROT 1e-4 -4e-4 0.0004", "  AROT 0.000 -0.000 0.000"},
         {"AROT 0 -90 45", "  AROT 0.000 -90.000 45.000"},  // the simulator: 153.435 nan 146.310
         {"AROT 30 90 10", "  AROT 30.000 90.000 10.000"},  // the simulator: 14.036 90.000 0.000
     };

@@ -29,8 +29,8 @@ TEST(SolarSystem, EachSeriesKeepsTheTermsTheSimulatorKeeps) {
     const struct {
         const char* body;
         std::size_t kept;
-    } logs[] = {{"Sun", 554},      {"Mercury", 167}, {"Venus", 79},     {"Earth", 2564}, {"Moon", 116},
-                {"Mars", 405},     {"Jupiter", 1624}, {"Saturn", 2904}, {"Uranus", 1827}, {"Neptune", 391}};
+    } logs[] = {{"Sun", 554},  {"Mercury", 167},  {"Venus", 79},    {"Earth", 2564},  {"Moon", 116},
+                {"Mars", 405}, {"Jupiter", 1624}, {"Saturn", 2904}, {"Uranus", 1827}, {"Neptune", 391}};
     for (const auto& l : logs) EXPECT_EQ(SolarSystem::KeptTerms(Body(l.body)), l.kept) << l.body;
 }
 
@@ -38,12 +38,13 @@ TEST(SolarSystem, ASeriesIsCutAtItsFirstTermTooSmall) {
     // Each term of a power until the first too small for the limit; a
     // coordinate's powers until the first with none; the radius's terms
     // judged against the planet's distance.
-    const std::string text = "1\n"
-                             "3\n1 0 0\n1e-7 0 0\n1 0 0\n"   // the second ends the list
-                             "1\n1 0 0\n"
-                             "1\n1e-9 0 0\n1\n1 0 0\n"       // no T^0 term kept, so no T^1 either
-                             "1\n0.5 0 0\n0\n"               // kept at a scale of 1, not of 1e7
-                             "}\n";                          // a stray brace after the last number
+    const std::string text =
+        "1\n"
+        "3\n1 0 0\n1e-7 0 0\n1 0 0\n"  // the second ends the list
+        "1\n1 0 0\n"
+        "1\n1e-9 0 0\n1\n1 0 0\n"  // no T^0 term kept, so no T^1 either
+        "1\n0.5 0 0\n0\n"  // kept at a scale of 1, not of 1e7
+        "}\n";  // a stray brace after the last number
     sim::Vsop87Series s;
     std::string error;
     ASSERT_TRUE(s.Read(text, 1e-6, 1.0, error)) << error;
@@ -113,8 +114,7 @@ TEST(SolarSystem, TheSamplerIsExactOnItsGridAndInterpolatesBetween) {
     EXPECT_DOUBLE_EQ(s.at(65.25).v[1], 65.25);
     // A polar theory's longitude is interpolated across a whole turn.
     sim::Sampler p;
-    p.start([](double t) { return sim::Sample{{t < 5 ? 6.2 : 0.1, 0, 1, 0, 0, 0}}; }, 10,
-            sim::SampleForm::Polar);
+    p.start([](double t) { return sim::Sample{{t < 5 ? 6.2 : 0.1, 0, 1, 0, 0, 0}}; }, 10, sim::SampleForm::Polar);
     EXPECT_NEAR(p.at(5).v[0], (6.2 - 2 * kPi + 0.1) / 2, 1e-12);
 }
 
@@ -186,8 +186,8 @@ TEST_F(Bodies, TheMoonsOfABarycentrePlanetMoveItsCentreTheOtherWay) {
     const VECTOR3 rp = sys.now(phobos).pos - sys.now(mars).pos, rd = sys.now(deimos).pos - sys.now(mars).pos;
     const double m = sim::kBodies[mars].mass, mp = sim::kBodies[phobos].mass, md = sim::kBodies[deimos].mass;
     // The series' point (the barycentre) is where the masses balance.
-    const VECTOR3 bary = (sys.now(mars).pos * m + (sys.now(mars).pos + rp) * mp + (sys.now(mars).pos + rd) * md) *
-                         (1 / (m + mp + md));
+    const VECTOR3 bary =
+        (sys.now(mars).pos * m + (sys.now(mars).pos + rp) * mp + (sys.now(mars).pos + rd) * md) * (1 / (m + mp + md));
     const VECTOR3 centre = sys.now(mars).pos;
     EXPECT_GT(sim::length(bary - centre), 1e-4);
     EXPECT_LT(sim::length(bary - centre), 1.0);

@@ -19,7 +19,7 @@ struct Bounds {
     }
     bool holds(const VECTOR3& p, double margin) const {
         return p.x >= lo.x - margin && p.x <= hi.x + margin && p.y >= lo.y - margin && p.y <= hi.y + margin &&
-               p.z >= lo.z - margin && p.z <= hi.z + margin;
+            p.z >= lo.z - margin && p.z <= hi.z + margin;
     }
 };
 
@@ -73,7 +73,7 @@ TEST_F(StandInMesh, HoldsTwoHundredTwentyEightLabelledGroupsTheStaticOnesForming
     for (UINT g = 0; g < 228; ++g) {
         const std::string& label = mesh_->groups[g].label;
         const bool part_of_hull = label.rfind("bus ", 0) == 0 || label.rfind("engine cluster ", 0) == 0 ||
-                                  label.rfind("thruster pod ", 0) == 0;
+            label.rfind("thruster pod ", 0) == 0;
         EXPECT_EQ(part_of_hull, animated.count(g) == 0) << g << " " << label;
     }
 }

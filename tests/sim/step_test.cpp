@@ -17,9 +17,7 @@ std::vector<std::string> events;
 class Recorder final : public VESSEL3 {
 public:
     using VESSEL3::VESSEL3;
-    std::string Tag(const char* what) const {
-        return std::string(what) + " " + std::to_string(oapiGetSimStep());
-    }
+    std::string Tag(const char* what) const { return std::string(what) + " " + std::to_string(oapiGetSimStep()); }
     void clbkPreStep(double, double simdt, double) override {
         events.push_back(Tag("pre") + " dt " + std::to_string(simdt));
     }
@@ -69,9 +67,9 @@ TEST_F(Step, DirectKeysOfTheFocusThenEveryPreStepThenMotionThenEveryPostStep) {
     EXPECT_EQ(oapiGetSimStep(), 0.0);  // before the first step
     a_->angvel() = {0, 1, 0};
     world().step(0.25);
-    EXPECT_EQ(events, (std::vector<std::string>{"direct 0.250000", "pre 0.250000 dt 0.250000",
-                                                "pre 0.250000 dt 0.250000", "post 0.250000 dt 0.250000",
-                                                "post 0.250000 dt 0.250000"}));
+    EXPECT_EQ(events,
+              (std::vector<std::string>{"direct 0.250000", "pre 0.250000 dt 0.250000", "pre 0.250000 dt 0.250000",
+                                        "post 0.250000 dt 0.250000", "post 0.250000 dt 0.250000"}));
     EXPECT_EQ(world().clock().simt, 0.25);
     EXPECT_NE(a_->R().m[0][0], 1.0);  // the motion ran between the pre- and post-steps
     EXPECT_EQ(oapiGetSimStep(), 0.25);
@@ -105,8 +103,8 @@ TEST_F(Step, HeldKeysReachTheFocusVesselEveryStepUntilReleased) {
     std::vector<std::string> direct;
     for (const std::string& e : events)
         if (e.rfind("direct", 0) == 0) direct.push_back(e);
-    EXPECT_EQ(direct, (std::vector<std::string>{"direct 0.100000 numpad2", "direct 0.100000 numpad2",
-                                                "direct 0.100000"}));
+    EXPECT_EQ(direct,
+              (std::vector<std::string>{"direct 0.100000 numpad2", "direct 0.100000 numpad2", "direct 0.100000"}));
     world().fleet().focus().set(b_);
     events.clear();
     world().step(0.1);
@@ -117,8 +115,9 @@ TEST_F(Step, APressIsKeyDownWithTheKeyHeldThenKeyUp) {
     EXPECT_TRUE(world().keyboard().press(a_, OAPI_KEY_G, true));
     EXPECT_FALSE(world().keyboard().press(a_, OAPI_KEY_K, false));
     const std::string g = std::to_string(OAPI_KEY_G), k = std::to_string(OAPI_KEY_K);
-    EXPECT_EQ(events, (std::vector<std::string>{"down " + g + " held shift", "up " + g + " shift",
-                                                "down " + k + " held", "up " + k}));
+    EXPECT_EQ(events,
+              (std::vector<std::string>{"down " + g + " held shift", "up " + g + " shift", "down " + k + " held",
+                                        "up " + k}));
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include <sstream>
 
 #if !defined(_WIN32)
-#  include <sys/wait.h>
+#include <sys/wait.h>
 #endif
 
 namespace simtest {
@@ -16,7 +16,7 @@ ScratchDir::ScratchDir() {
     static std::atomic<int> serial{0};
     static const unsigned tag = std::random_device{}();
     path_ = std::filesystem::temp_directory_path() /
-            ("vantrel-test-" + std::to_string(tag) + "-" + std::to_string(serial++));
+        ("vantrel-test-" + std::to_string(tag) + "-" + std::to_string(serial++));
     std::filesystem::create_directories(path_);
 }
 
@@ -45,7 +45,7 @@ Run RunSim(const std::string& args, const std::string& stdin_text, const std::st
     const std::string in = io.write("stdin.txt", stdin_text);
     const std::string out = stdout_to.empty() ? io.file("stdout.txt") : stdout_to;
     const std::string command = before + "\"" + VANTREL_SIM_PATH + "\" " + args + " < \"" + in + "\" > \"" + out +
-                                "\" 2> \"" + io.file("stderr.txt") + "\"";
+        "\" 2> \"" + io.file("stderr.txt") + "\"";
 #if defined(_WIN32)
     // cmd /c takes off the outermost quotes of the whole line.
     int status = std::system(("\"" + command + "\"").c_str());
@@ -69,10 +69,14 @@ std::string RootWithoutMeshes(const ScratchDir& dir) {
 
 std::string NewVesselScenario(const std::string& name) {
     return "BEGIN_ENVIRONMENT\n  System Sol\n  Date MJD 60000.0\nEND_ENVIRONMENT\n\n"
-           "BEGIN_FOCUS\n  Ship " + name + "\nEND_FOCUS\n\n"
-           "BEGIN_SHIPS\n" + name + ":Vantrel\n"
-           "  STATUS Orbiting Sun\n  RPOS 149600000000 0 0\n  RVEL 0 0 29784.48\n  AROT 0 0 0\n  VROT 0 0 0\n"
-           "  PRPLEVEL 0:1\nEND\nEND_SHIPS\n";
+           "BEGIN_FOCUS\n  Ship " +
+        name +
+        "\nEND_FOCUS\n\n"
+        "BEGIN_SHIPS\n" +
+        name +
+        ":Vantrel\n"
+        "  STATUS Orbiting Sun\n  RPOS 149600000000 0 0\n  RVEL 0 0 29784.48\n  AROT 0 0 0\n  VROT 0 0 0\n"
+        "  PRPLEVEL 0:1\nEND\nEND_SHIPS\n";
 }
 
 std::string WithoutZeroSigns(std::string text) {

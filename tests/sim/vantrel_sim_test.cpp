@@ -88,8 +88,9 @@ TEST_F(Flight, KeysTheSimulatorWouldActOnAreWarnedOf) {
 }
 
 TEST_F(Flight, ReactionWheelsAndMainEnginesShowInRatesAndSummary) {
-    const simtest::Run r = Fly("hold shift+numpad2\nstep 0.5 2\nrelease all\nangvel\nstep 1\nangvel\n"
-                               "thrust main 1\nstep 1\nsummary\n");
+    const simtest::Run r =
+        Fly("hold shift+numpad2\nstep 0.5 2\nrelease all\nangvel\nstep 1\nangvel\n"
+            "thrust main 1\nstep 1\nsummary\n");
     ASSERT_EQ(r.status, 0) << r.err;
     // Two steps of 2 deg/s^2 x 0.5 s; the host then keeps the rate.
     EXPECT_EQ(r.out.substr(0, r.out.find("summary")),
@@ -100,8 +101,8 @@ TEST_F(Flight, ReactionWheelsAndMainEnginesShowInRatesAndSummary) {
 
 TEST_F(Flight, AScriptErrorNamesFileAndLineAndNothingIsSaved) {
     const std::string saved = dir_.file("saved.scn");
-    const simtest::Run r = Fly("save \"" + saved + "\"\nstep 1\nwarp 9\n", simtest::NewVesselScenario(),
-                               "--save \"" + saved + "\"");
+    const simtest::Run r =
+        Fly("save \"" + saved + "\"\nstep 1\nwarp 9\n", simtest::NewVesselScenario(), "--save \"" + saved + "\"");
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(r.out, "");
     EXPECT_NE(r.err.find("flight.txt:3: unknown command \"warp\""), std::string::npos) << r.err;
@@ -141,8 +142,8 @@ TEST_F(Flight, AStateThatIsNotFiniteStopsTheFlightAndNothingIsSaved) {
     };
     for (const auto& c : cases) {
         const std::string scenario = c.ship_lines == nullptr
-                                         ? std::string("BEGIN_ENVIRONMENT\n  Date MJD 60000.0\nEND_ENVIRONMENT\n")
-                                         : std::string("BEGIN_SHIPS\nProbe:Vantrel\n") + c.ship_lines + "END\nEND_SHIPS\n";
+            ? std::string("BEGIN_ENVIRONMENT\n  Date MJD 60000.0\nEND_ENVIRONMENT\n")
+            : std::string("BEGIN_SHIPS\nProbe:Vantrel\n") + c.ship_lines + "END\nEND_SHIPS\n";
         const simtest::Run r = Fly(c.script, scenario, "--save \"" + dir_.file("flight.scn") + "\"");
         EXPECT_EQ(r.status, 1) << c.script;
         EXPECT_NE(r.err.find(std::string(c.says) + ": the flight is stopped\n"), std::string::npos) << r.err;
@@ -174,7 +175,8 @@ TEST_F(Flight, ASavedScenarioFliesOnAndSavesToTheSameText) {
     ASSERT_EQ(r.status, 0) << r.err;
     const simtest::Run again = RunSim("\"" + first + "\" --script - --save \"" + second + "\"", "");
     ASSERT_EQ(again.status, 0) << again.err;
-    EXPECT_EQ(simtest::WithoutZeroSigns(simtest::ReadFile(second)), simtest::WithoutZeroSigns(simtest::ReadFile(first)));
+    EXPECT_EQ(simtest::WithoutZeroSigns(simtest::ReadFile(second)),
+              simtest::WithoutZeroSigns(simtest::ReadFile(first)));
     EXPECT_NE(simtest::ReadFile(first).find("  PANELEXT 0 0.0000\n"), std::string::npos);
 }
 
@@ -247,7 +249,7 @@ TEST(Progress, ALongFlightShowsWhereItIsOnATerminalOnly) {
     const std::string script = dir.write("long.txt", "run 100000 0.02\nsummary\n");  // some 2.5 s
     const std::string out = dir.file("tty.txt");
     const std::string command = "script -qec '\"" + std::string(VANTREL_SIM_PATH) + "\" --script \"" + script +
-                                "\"' /dev/null > \"" + out + "\" 2>&1";
+        "\"' /dev/null > \"" + out + "\" 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0);
     const std::string tty = simtest::ReadFile(out);
     EXPECT_NE(tty.find("\rvantrel-sim: "), std::string::npos) << tty;

@@ -62,7 +62,7 @@ TEST_F(VesselTest, RotationGroupsTurnTheVesselAtTorqueOverInertia) {
         THGROUP_TYPE group;
         double VECTOR3::*axis;
         double torque;  // four thrusters of 500 N, 10 m or 6 m from the axis [N m]
-        double pmi;     // [m^2]
+        double pmi;  // [m^2]
     } cases[] = {
         {THGROUP_ATT_PITCHUP, &VECTOR3::x, 4 * 500 * 10, 8.0},
         {THGROUP_ATT_YAWLEFT, &VECTOR3::y, 4 * 500 * 6, 8.0},

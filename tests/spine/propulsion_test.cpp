@@ -66,12 +66,18 @@ TEST_F(VesselTest, AttitudeGroupsHoldTheirThrustersInOrder) {
     sim::Vessel* v = Create();
     // Thruster indices: th_rcs[k] is thruster 4 + k.
     const std::vector<std::pair<THGROUP_TYPE, std::vector<int>>> expected = {
-        {THGROUP_ATT_PITCHUP, {5, 10, 14, 19}},   {THGROUP_ATT_PITCHDOWN, {4, 9, 15, 20}},
-        {THGROUP_ATT_YAWRIGHT, {12, 22, 6, 16}},  {THGROUP_ATT_YAWLEFT, {7, 17, 11, 21}},
-        {THGROUP_ATT_BANKRIGHT, {4, 10, 14, 20}}, {THGROUP_ATT_BANKLEFT, {5, 9, 15, 19}},
-        {THGROUP_ATT_RIGHT, {13, 23}},            {THGROUP_ATT_LEFT, {8, 18}},
-        {THGROUP_ATT_DOWN, {4, 9, 14, 19}},       {THGROUP_ATT_UP, {5, 10, 15, 20}},
-        {THGROUP_ATT_FORWARD, {7, 12, 17, 22}},   {THGROUP_ATT_BACK, {6, 11, 16, 21}},
+        {THGROUP_ATT_PITCHUP, {5, 10, 14, 19}},
+        {THGROUP_ATT_PITCHDOWN, {4, 9, 15, 20}},
+        {THGROUP_ATT_YAWRIGHT, {12, 22, 6, 16}},
+        {THGROUP_ATT_YAWLEFT, {7, 17, 11, 21}},
+        {THGROUP_ATT_BANKRIGHT, {4, 10, 14, 20}},
+        {THGROUP_ATT_BANKLEFT, {5, 9, 15, 19}},
+        {THGROUP_ATT_RIGHT, {13, 23}},
+        {THGROUP_ATT_LEFT, {8, 18}},
+        {THGROUP_ATT_DOWN, {4, 9, 14, 19}},
+        {THGROUP_ATT_UP, {5, 10, 15, 20}},
+        {THGROUP_ATT_FORWARD, {7, 12, 17, 22}},
+        {THGROUP_ATT_BACK, {6, 11, 16, 21}},
     };
     ASSERT_EQ(v->groups.size(), expected.size());
     std::map<int, int> memberships;
@@ -96,12 +102,12 @@ TEST_F(VesselTest, EachGroupTurnsOrPushesAboutItsOwnAxis) {
     };
     // Left-handed: nose up is a turn about +x, right yaw about -y, right bank about +z.
     const Case cases[] = {
-        {THGROUP_ATT_PITCHUP, {1, 0, 0}, true},    {THGROUP_ATT_PITCHDOWN, {-1, 0, 0}, true},
-        {THGROUP_ATT_YAWRIGHT, {0, -1, 0}, true},  {THGROUP_ATT_YAWLEFT, {0, 1, 0}, true},
-        {THGROUP_ATT_BANKRIGHT, {0, 0, 1}, true},  {THGROUP_ATT_BANKLEFT, {0, 0, -1}, true},
-        {THGROUP_ATT_RIGHT, {1, 0, 0}, false},     {THGROUP_ATT_LEFT, {-1, 0, 0}, false},
-        {THGROUP_ATT_UP, {0, 1, 0}, false},        {THGROUP_ATT_DOWN, {0, -1, 0}, false},
-        {THGROUP_ATT_FORWARD, {0, 0, 1}, false},   {THGROUP_ATT_BACK, {0, 0, -1}, false},
+        {THGROUP_ATT_PITCHUP, {1, 0, 0}, true},   {THGROUP_ATT_PITCHDOWN, {-1, 0, 0}, true},
+        {THGROUP_ATT_YAWRIGHT, {0, -1, 0}, true}, {THGROUP_ATT_YAWLEFT, {0, 1, 0}, true},
+        {THGROUP_ATT_BANKRIGHT, {0, 0, 1}, true}, {THGROUP_ATT_BANKLEFT, {0, 0, -1}, true},
+        {THGROUP_ATT_RIGHT, {1, 0, 0}, false},    {THGROUP_ATT_LEFT, {-1, 0, 0}, false},
+        {THGROUP_ATT_UP, {0, 1, 0}, false},       {THGROUP_ATT_DOWN, {0, -1, 0}, false},
+        {THGROUP_ATT_FORWARD, {0, 0, 1}, false},  {THGROUP_ATT_BACK, {0, 0, -1}, false},
     };
     for (const Case& c : cases) {
         const sim::ThrusterGroup* g = v->group_of_type(c.type);

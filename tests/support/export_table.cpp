@@ -114,7 +114,8 @@ LibraryFile ReadPe(const std::vector<char>& f, std::string& error) {
     const std::size_t table = file_offset(names_rva);
     for (std::uint32_t i = 0; i < count; ++i) {
         std::uint32_t name_rva = 0;
-        const std::size_t at = table == 0 || !ReadAt(f, table + std::size_t(i) * 4, name_rva) ? 0 : file_offset(name_rva);
+        const std::size_t at =
+            table == 0 || !ReadAt(f, table + std::size_t(i) * 4, name_rva) ? 0 : file_offset(name_rva);
         if (at == 0 || at >= f.size()) {
             error = "export name outside the file";
             return {};
@@ -133,7 +134,12 @@ LibraryFile ReadLibrary(const std::string& path, std::string& error) {
         return {};
     }
     std::vector<char> file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (file.size() >= 4 && std::memcmp(file.data(), "\x7f" "ELF", 4) == 0) return ReadElf(file, error);
+    if (file.size() >= 4 &&
+        std::memcmp(file.data(),
+                    "\x7f"
+                    "ELF",
+                    4) == 0)
+        return ReadElf(file, error);
     if (file.size() >= 2 && file[0] == 'M' && file[1] == 'Z') return ReadPe(file, error);
     error = path + ": unknown library format";
     return {};

@@ -9,9 +9,9 @@
 namespace vt {
 
 sim::Module& InProcessModule() {
-    static const std::unique_ptr<sim::Module> module = sim::Module::in_process(
-        [](OBJHANDLE h, int flight_model) -> VESSEL* { return new Vantrel(h, flight_model); },
-        [](VESSEL* v) { delete static_cast<Vantrel*>(v); });
+    static const std::unique_ptr<sim::Module> module =
+        sim::Module::in_process([](OBJHANDLE h, int flight_model) -> VESSEL* { return new Vantrel(h, flight_model); },
+                                [](VESSEL* v) { delete static_cast<Vantrel*>(v); });
     return *module;
 }
 

@@ -18,7 +18,8 @@ void AimOutsideCamera(const sim::CameraView& view) {
     const double polar = -view.elevation_deg * kRadPerDeg;
     oapiCameraRotAzimuth(2 * std::remainder(azimuth - oapiCameraAzimuth(), 2 * kPi));
     oapiCameraRotPolar(2 * (polar - oapiCameraPolar()));
-    if (view.distance_m > 0 && oapiCameraTargetDist() > 0) oapiCameraScaleDist(view.distance_m / oapiCameraTargetDist());
+    if (view.distance_m > 0 && oapiCameraTargetDist() > 0)
+        oapiCameraScaleDist(view.distance_m / oapiCameraTargetDist());
 }
 
 bool SavePicture(const std::string& name, int width, int height, std::string& error) {
@@ -26,7 +27,7 @@ bool SavePicture(const std::string& name, int width, int height, std::string& er
     oapiGetViewportSize(&w, &h);
     if (static_cast<DWORD>(width) != w || static_cast<DWORD>(height) != h) {
         error = "the host draws " + std::to_string(w) + " x " + std::to_string(h) + " pixels: take picture " + name +
-                ' ' + std::to_string(w) + ' ' + std::to_string(h);
+            ' ' + std::to_string(w) + ' ' + std::to_string(h);
         return false;
     }
     // The client adds the format's extension.

@@ -30,12 +30,13 @@ bool PrintDrawnPose(const VESSEL& v, UINT group, std::ostream& out, std::string&
     const MESHHANDLE mesh = Template(v);
     if (visual == nullptr || mesh == nullptr) {
         error = std::string("vessel \"") + v.GetName() + "\" has no " + (mesh == nullptr ? "mesh" : "visual") +
-                ": the graphics client draws nothing of it";
+            ": the graphics client draws nothing of it";
         return false;
     }
     const DWORD groups = oapiMeshGroupCount(mesh);
     if (group >= groups) {
-        error = "mesh group " + sim::FormatInt(group) + " out of range: the mesh has " + sim::FormatInt(groups) + " groups";
+        error =
+            "mesh group " + sim::FormatInt(group) + " out of range: the mesh has " + sim::FormatInt(groups) + " groups";
         return false;
     }
     std::vector<NTVERTEX> vertices(oapiMeshGroup(mesh, group)->nVtx);

@@ -37,9 +37,9 @@ bool DrawnSinceChange(const sim::Script& s, const sim::ScriptCommand& c, const s
     return Fail(s, c,
                 "the graphics client shows the frame drawn last, before line " + sim::FormatInt(changed_at->line) +
                     "'s " +
-                    (changed_at->op == sim::ScriptOp::Focus  ? "focus change"
-                     : changed_at->op == sim::ScriptOp::View ? "view"
-                                                             : "key") +
+                    (changed_at->op == sim::ScriptOp::Focus      ? "focus change"
+                         : changed_at->op == sim::ScriptOp::View ? "view"
+                                                                 : "key") +
                     ": fly a step between them",
                 error);
 }
@@ -55,7 +55,8 @@ bool LoadFlightPlan(const std::string& path, bool drawing, FlightPlan& plan, std
     const sim::ScriptCommand* changed_at = nullptr;  // a key or focus change not yet drawn
     for (const sim::ScriptCommand& c : plan.script.commands) {
         for (const Unflyable& u : kUnflyable)
-            if (c.op == u.op && !(drawing && u.drawing_flies)) return Fail(plan.script, c, std::string("not in the host simulator: ") + u.why, error);
+            if (c.op == u.op && !(drawing && u.drawing_flies))
+                return Fail(plan.script, c, std::string("not in the host simulator: ") + u.why, error);
         // The vessel passes such a key on, and the host would change the frame length under the script.
         if (c.op == sim::ScriptOp::Press && !c.keys[0].shift) {
             const sim::HostKey* k = sim::HostKeyAction(c.keys[0].key);

@@ -11,7 +11,7 @@ namespace pilot {
 struct FlightPlan {
     sim::Script script;
     double frame_length = 0;  // [s], every step and run of the script; 0 if it takes none
-    long long frames = 0;     // the frames the script flies in all
+    long long frames = 0;  // the frames the script flies in all
 };
 
 // Reads and checks the script at PATH for a run with a graphics client

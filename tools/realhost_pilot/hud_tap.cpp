@@ -111,14 +111,14 @@ private:
 
 struct Tapped {
     std::uintptr_t* entry = nullptr;  // the slot in the class's table
-    std::uintptr_t original = 0;      // the class's own clbkDrawHUD
+    std::uintptr_t original = 0;  // the class's own clbkDrawHUD
     std::vector<std::uintptr_t*> imports;  // the module's imports of the base, tapped
 };
 
-std::map<const void*, Tapped> g_tables;      // by table of virtual functions
-std::map<const void*, DrawnHud> g_drawn;     // by vessel (its VESSEL3)
-std::uintptr_t g_base = 0;                   // the host's VESSEL3::clbkDrawHUD
-const TextTap* g_tapping = nullptr;          // the tap of the drawing under way
+std::map<const void*, Tapped> g_tables;  // by table of virtual functions
+std::map<const void*, DrawnHud> g_drawn;  // by vessel (its VESSEL3)
+std::uintptr_t g_base = 0;  // the host's VESSEL3::clbkDrawHUD
+const TextTap* g_tapping = nullptr;  // the tap of the drawing under way
 long long g_frame = 0;
 
 const void* TableOf(const void* object) { return *static_cast<void* const*>(object); }
@@ -154,7 +154,8 @@ public:
 
 bool TapHud(const VESSEL& v, std::string& error) {
     if (v.Version() < 2) {
-        error = std::string("vessel \"") + v.GetName() + "\" draws no HUD of its own (its interface is older than VESSEL3)";
+        error =
+            std::string("vessel \"") + v.GetName() + "\" draws no HUD of its own (its interface is older than VESSEL3)";
         return false;
     }
     // VESSEL has no virtual functions: the table is at the start of VESSEL2,

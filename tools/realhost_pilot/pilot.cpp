@@ -85,15 +85,15 @@ public:
         // The host's own state can turn NaN (a ship placed inside a planet):
         // that is an error of the run, never a flight's data.
         if (const std::string bad = NonFiniteShip(); !bad.empty())
-            return Stop("vessel \"" + bad + "\": its state is not a finite number at frame " +
-                        std::to_string(frame_) + " (simulated time " + std::to_string(simt) + " s)");
+            return Stop("vessel \"" + bad + "\": its state is not a finite number at frame " + std::to_string(frame_) +
+                        " (simulated time " + std::to_string(simt) + " s)");
         if (drawing_ && !Watch()) return;
         if (frames_left_ == 0) Fly();
         if (!flying_) return;
         if (plan_.frame_length != 0 && std::fabs(simdt - plan_.frame_length) > 1e-9 * plan_.frame_length)
             return Stop("the host's frame is " + std::to_string(simdt) + " s, the script's step " +
-                        std::to_string(plan_.frame_length) + " s: run the host with --fixedstep=" +
-                        std::to_string(plan_.frame_length));
+                        std::to_string(plan_.frame_length) +
+                        " s: run the host with --fixedstep=" + std::to_string(plan_.frame_length));
         if (holding_) HoldKeys();
     }
 
@@ -188,14 +188,15 @@ private:
     bool PrintHud(const sim::ScriptCommand& c, const VESSEL& v) {
         const pilot::DrawnHud* hud = pilot::LastHud(v);
         if (hud == nullptr || hud->frame != frame_ - 1)
-            return Fail(c, "the host drew no HUD of vessel \"" + std::string(v.GetName()) +
-                               "\" in the last frame (the cockpit view needs a step before the hud)");
+            return Fail(c,
+                        "the host drew no HUD of vessel \"" + std::string(v.GetName()) +
+                            "\" in the last frame (the cockpit view needs a step before the hud)");
         if (hud->spec.W != c.width || hud->spec.H != c.height)
-            return Fail(c, "the host's HUD is " + std::to_string(hud->spec.W) + " x " + std::to_string(hud->spec.H) +
-                               " pixels: fly hud " + std::to_string(hud->spec.W) + ' ' + std::to_string(hud->spec.H));
+            return Fail(c,
+                        "the host's HUD is " + std::to_string(hud->spec.W) + " x " + std::to_string(hud->spec.H) +
+                            " pixels: fly hud " + std::to_string(hud->spec.W) + ' ' + std::to_string(hud->spec.H));
         out_ << "hud " << c.width << ' ' << c.height << '\n';
-        for (const pilot::DrawnText& t : hud->texts)
-            out_ << sim::FormatHudText(t.x, t.y, t.colour, t.text) << '\n';
+        for (const pilot::DrawnText& t : hud->texts) out_ << sim::FormatHudText(t.x, t.y, t.colour, t.text) << '\n';
         return true;
     }
 
@@ -261,10 +262,18 @@ private:
                 for (char& k : held_) k = 0;
                 holding_ = false;
                 break;
-            case sim::ScriptOp::Thrust: v->SetThrusterGroupLevel(c.group, c.level); break;
-            case sim::ScriptOp::Anim: pilot::PrintAnimations(*v, out_); break;
-            case sim::ScriptOp::Angvel: pilot::PrintAngularVelocity(*v, out_); break;
-            case sim::ScriptOp::Groups: pilot::PrintGroups(*v, out_); break;
+            case sim::ScriptOp::Thrust:
+                v->SetThrusterGroupLevel(c.group, c.level);
+                break;
+            case sim::ScriptOp::Anim:
+                pilot::PrintAnimations(*v, out_);
+                break;
+            case sim::ScriptOp::Angvel:
+                pilot::PrintAngularVelocity(*v, out_);
+                break;
+            case sim::ScriptOp::Groups:
+                pilot::PrintGroups(*v, out_);
+                break;
             case sim::ScriptOp::Pose: {
                 std::string error;
                 // Every group: at least group 0, which names what is missing.
@@ -291,14 +300,18 @@ private:
             case sim::ScriptOp::State:
                 if (!pilot::PrintState(*v, out_)) return Fail(c, "the host gave no file to save the state into");
                 break;
-            case sim::ScriptOp::Summary: pilot::PrintSummary(*v, out_); break;
+            case sim::ScriptOp::Summary:
+                pilot::PrintSummary(*v, out_);
+                break;
             case sim::ScriptOp::Focus: {
                 const OBJHANDLE h = oapiGetVesselByName(const_cast<char*>(c.text.c_str()));
                 if (h == nullptr) return Fail(c, "no vessel named \"" + c.text + "\" in the scenario");
                 oapiSetFocusObject(h);
                 break;
             }
-            case sim::ScriptOp::Echo: out_ << c.text << '\n'; break;
+            case sim::ScriptOp::Echo:
+                out_ << c.text << '\n';
+                break;
             case sim::ScriptOp::Body: {
                 const OBJHANDLE h = oapiGetGbodyByName(const_cast<char*>(c.text.c_str()));
                 if (h == nullptr) return Fail(c, "no body named \"" + c.text + "\" in the solar system");
@@ -311,10 +324,12 @@ private:
                 break;
             }
             case sim::ScriptOp::Clock:
-                out_ << "clock " << sim::FormatG17(std::chrono::duration<double>(std::chrono::steady_clock::now() - began_).count())
+                out_ << "clock "
+                     << sim::FormatG17(std::chrono::duration<double>(std::chrono::steady_clock::now() - began_).count())
                      << '\n';
                 break;
-            default: break;  // refused when the script was read
+            default:
+                break;  // refused when the script was read
         }
         return true;
     }
@@ -343,9 +358,9 @@ private:
     std::chrono::steady_clock::time_point began_;  // when the flight began, for `clock`
     bool holding_ = false;
     char held_[256] = {};
-    bool drawing_ = false;   // a graphics client draws
-    bool waiting_ = false;   // for the focus vessel's visual, before the script
-    sim::CameraView view_;       // of the next pictures
+    bool drawing_ = false;  // a graphics client draws
+    bool waiting_ = false;  // for the focus vessel's visual, before the script
+    sim::CameraView view_;  // of the next pictures
     bool view_pending_ = false;  // not yet set on the host's camera
     std::map<std::string, bool> visible_;  // by vessel: it has a visual
     std::ostringstream drawing_log_;

@@ -11,8 +11,8 @@ namespace realhost {
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
-constexpr double kAu = 1.495978707e11;       // [m]
-constexpr double kGmSun = 1.32712444e20;     // [m^3/s^2]
+constexpr double kAu = 1.495978707e11;  // [m]
+constexpr double kGmSun = 1.32712444e20;  // [m^3/s^2]
 constexpr long long kMaxFrames = 10000;
 
 // splitmix64: the same numbers from the same seed on every platform.
@@ -53,15 +53,15 @@ constexpr int kTrackMode[] = {0, 1, 2, 3, 0, 1, 2, 3, 5, -1};
 constexpr int kEngineCode[] = {0, 1, 2, 3, 0, 1, 2, 3, 4, -1, 7};
 constexpr std::string_view kMechanismKeys[] = {"Magnet", "PANEL1", "PANELEXT", "PANELEND", "VHF", "HF"};
 constexpr double kLevels[] = {0, 0.1, 0.25, 0.5, 0.73, 1, 1};
-constexpr std::string_view kGroups[] = {"main",      "retro",     "hover",   "pitchup", "pitchdown",
-                                        "yawleft",   "yawright",  "bankleft", "bankright", "right",
-                                        "left",      "up",        "down",    "forward", "back"};
+constexpr std::string_view kGroups[] = {"main",    "retro",    "hover",    "pitchup",   "pitchdown",
+                                        "yawleft", "yawright", "bankleft", "bankright", "right",
+                                        "left",    "up",       "down",     "forward",   "back"};
 // Keys without Shift: the vessel's commands, and keys it passes on that the
 // simulator has no binding for (those it acts on itself are never pressed).
 constexpr std::string_view kPlainKeys[] = {"g", "k", "1", "2", "3", "4", "5", "b", "c", "e", "j", "o", "u", "y"};
 // Keys with Shift, which the vessel always takes.
-constexpr std::string_view kShiftKeys[] = {"g", "k", "1", "2", "3", "4", "5", "numpad5", "numpad1", "numpad8",
-                                           "t", "r", "b", "numpad0"};
+constexpr std::string_view kShiftKeys[] = {"g",       "k",       "1",       "2", "3", "4", "5",
+                                           "numpad5", "numpad1", "numpad8", "t", "r", "b", "numpad0"};
 constexpr std::string_view kWheelKeys[] = {"numpad1", "numpad2", "numpad3", "numpad4",
                                            "numpad6", "numpad7", "numpad8", "numpad9"};
 
@@ -77,24 +77,23 @@ double Longitude(Random& r) {
 // generator keeps every ship below that, with a margin. An attitude group
 // at full level turns the vessel by up to 24 deg/s^2; the wheels by 2 deg/s^2
 // an axis, to 10 deg/s.
-constexpr double kMaxTurnPerFrame = 3.6;     // [deg]
+constexpr double kMaxTurnPerFrame = 3.6;  // [deg]
 constexpr double kGroupAcceleration = 24.0;  // [deg/s^2] at level 1
-constexpr double kWheelAcceleration = 2.0;   // [deg/s^2] an axis
-constexpr double kWheelRate = 10.0;          // [deg/s] an axis
+constexpr double kWheelAcceleration = 2.0;  // [deg/s^2] an axis
+constexpr double kWheelRate = 10.0;  // [deg/s] an axis
 
 // Bodies a fleet may fly near, each above its radius and the simulator's
 // atmosphere (which the reference host does not have) by the height given.
 struct NearBody {
     const char* name;
-    double gm;        // [m^3/s^2], G times the simulator's mass
-    double radius;    // [m]
-    double lowest;    // least height above the radius [m]
+    double gm;  // [m^3/s^2], G times the simulator's mass
+    double radius;  // [m]
+    double lowest;  // least height above the radius [m]
 };
 constexpr double kG = 6.67259e-11;
 constexpr NearBody kNearBodies[] = {
-    {"Earth", kG * 5.973698968e24, 6.37101e6, 3000e3},  {"Moon", kG * 7.347673176382784e22, 1.738e6, 100e3},
-    {"Mars", kG * 6.418542e23, 3.39e6, 1000e3},
-    {"Venus", kG * 4.86855374e24, 6.05184e6, 1000e3},
+    {"Earth", kG * 5.973698968e24, 6.37101e6, 3000e3}, {"Moon", kG * 7.347673176382784e22, 1.738e6, 100e3},
+    {"Mars", kG * 6.418542e23, 3.39e6, 1000e3},        {"Venus", kG * 4.86855374e24, 6.05184e6, 1000e3},
     {"Mercury", kG * 3.301880e23, 2.4394e6, 100e3},
 };
 
@@ -124,21 +123,22 @@ std::string Ship(Random& r, int index, std::vector<double>& place, double top_ra
     }
     if (r.chance(0.8))
         s += "  SOLP " + std::to_string(r.pick(kSolarStatus)) + Format(" %.4f", r.uniform(0, 1)) + " " +
-             std::to_string(r.pick(kTrackMode)) + Format(" %.4f", r.uniform(0, 1)) + "\n";
+            std::to_string(r.pick(kTrackMode)) + Format(" %.4f", r.uniform(0, 1)) + "\n";
     if (r.chance(0.8)) s += "  eng_conf " + std::to_string(r.pick(kEngineCode)) + " \n";
 
     // Ships after the first fly close to it, some kilometres apart.
     if (place.empty()) {
         const double dist = r.uniform(0.95, 1.6) * kAu, lon = Longitude(r), lat = r.uniform(-0.05, 0.05);
         const double speed = std::sqrt(kGmSun / dist) * r.uniform(0.9, 1.1);
-        place = {dist * std::cos(lat) * std::cos(lon), dist * std::sin(lat), dist * std::cos(lat) * std::sin(lon),
-                 -speed * std::sin(lon), speed * r.uniform(-0.02, 0.02), speed * std::cos(lon)};
+        place = {dist * std::cos(lat) * std::cos(lon), dist * std::sin(lat),
+                 dist * std::cos(lat) * std::sin(lon), -speed * std::sin(lon),
+                 speed * r.uniform(-0.02, 0.02),       speed * std::cos(lon)};
     }
     s += std::string("  STATUS Orbiting ") + body + "\n";
-    s += "  RPOS" + Format(" %.3f", place[0] + r.uniform(-5e3, 5e3)) + Format(" %.3f", place[1] + r.uniform(-5e3, 5e3)) +
-         Format(" %.3f", place[2] + r.uniform(-5e3, 5e3)) + "\n";
+    s += "  RPOS" + Format(" %.3f", place[0] + r.uniform(-5e3, 5e3)) +
+        Format(" %.3f", place[1] + r.uniform(-5e3, 5e3)) + Format(" %.3f", place[2] + r.uniform(-5e3, 5e3)) + "\n";
     s += "  RVEL" + Format(" %.4f", place[3] + r.uniform(-1, 1)) + Format(" %.4f", place[4] + r.uniform(-1, 1)) +
-         Format(" %.4f", place[5] + r.uniform(-1, 1)) + "\n";
+        Format(" %.4f", place[5] + r.uniform(-1, 1)) + "\n";
 
     // Attitudes anywhere: the middle angle at, near and away from the poles;
     // the outer ones large and negative too.
@@ -148,7 +148,7 @@ std::string Ship(Random& r, int index, std::vector<double>& place, double top_ra
     if (pole == 1) beta = (r.chance(0.5) ? 1 : -1) * r.uniform(89.9, 90);
     const double span = r.chance(0.3) ? 720 : 180;
     s += "  AROT" + Format(" %.3f", r.uniform(-span, span)) + Format(" %.3f", beta) +
-         Format(" %.3f", r.uniform(-span, span)) + "\n";
+        Format(" %.3f", r.uniform(-span, span)) + "\n";
     if (r.chance(0.7)) {
         // Up to top_rate in all, on all three axes [deg/s].
         const double top = (r.chance(0.5) ? 1.0 : 0.1) * top_rate / std::sqrt(3.0);
@@ -176,11 +176,11 @@ GeneratedFlight GenerateFlight(std::uint64_t seed) {
     GeneratedFlight f;
     const int ships = 1 + (r.chance(0.5) ? 0 : r.below(4));
     const double dt = r.pick(kFrames);
-    const double rate_limit = kMaxTurnPerFrame / dt;           // [deg/s], every ship at every frame
+    const double rate_limit = kMaxTurnPerFrame / dt;  // [deg/s], every ship at every frame
     const double start_rate = std::min(30.0, rate_limit / 2);  // the rest is left for the flight
     f.scenario = "BEGIN_DESC\nA generated flight, seed " + std::to_string(seed) + ".\nEND_DESC\n\n" +
-                 "BEGIN_ENVIRONMENT\n  System Sol\n  Date MJD 60000.0\nEND_ENVIRONMENT\n\n" +
-                 "BEGIN_FOCUS\n  Ship G1\nEND_FOCUS\n\nBEGIN_SHIPS\n";
+        "BEGIN_ENVIRONMENT\n  System Sol\n  Date MJD 60000.0\nEND_ENVIRONMENT\n\n" +
+        "BEGIN_FOCUS\n  Ship G1\nEND_FOCUS\n\nBEGIN_SHIPS\n";
     // A third of the fleets fly near a planet or the Moon, drawn apart from
     // the rest so that the flights in solar orbit stay as they were.
     Random where(seed * 0x9E3779B97F4A7C15ull + 7);
@@ -230,8 +230,7 @@ GeneratedFlight GenerateFlight(std::uint64_t seed) {
                         double level = r.pick(kLevels);
                         const bool attitude = group != "main" && group != "retro" && group != "hover";
                         // An attitude group fires only if one frame of it leaves room.
-                        if (attitude && rate_bound + (push() + kGroupAcceleration * level) * dt > rate_limit)
-                            level = 0;
+                        if (attitude && rate_bound + (push() + kGroupAcceleration * level) * dt > rate_limit) level = 0;
                         s += "thrust " + group + Format(" %g", level) + "\n";
                         if (attitude && level > 0) firing.emplace_back(group, level);
                     }
@@ -245,7 +244,7 @@ GeneratedFlight GenerateFlight(std::uint64_t seed) {
                     } else {
                         wheel_keys = r.chance(0.3) ? 2 : 1;
                         s += "hold shift+" + std::string(r.pick(kWheelKeys)) +
-                             (wheel_keys == 2 ? " " + std::string(r.pick(kWheelKeys)) : "") + "\n";
+                            (wheel_keys == 2 ? " " + std::string(r.pick(kWheelKeys)) : "") + "\n";
                         holding = true;
                     }
                     break;
@@ -255,8 +254,12 @@ GeneratedFlight GenerateFlight(std::uint64_t seed) {
                     firing.clear();
                     s += "focus G" + std::to_string(1 + r.below(ships)) + "\n";
                     break;
-                case 6: s += r.chance(0.5) ? "angvel\nsummary\n" : "anim\n"; break;
-                default: s += r.chance(0.3) ? "state\n" : "groups\n"; break;
+                case 6:
+                    s += r.chance(0.5) ? "angvel\nsummary\n" : "anim\n";
+                    break;
+                default:
+                    s += r.chance(0.3) ? "state\n" : "groups\n";
+                    break;
             }
         }
         long long n = std::min(left, 1 + static_cast<long long>(r.uniform(0, 1) * r.uniform(0, 1) * frames));

@@ -13,7 +13,7 @@ namespace realhost {
 
 struct GeneratedFlight {
     std::string scenario;  // a .scn file's text
-    std::string script;    // a vantrel-sim script's text
+    std::string script;  // a vantrel-sim script's text
 };
 
 GeneratedFlight GenerateFlight(std::uint64_t seed);

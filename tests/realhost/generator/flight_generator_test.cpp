@@ -47,7 +47,8 @@ TEST_F(Generated, EveryFlightFliesHereWithinTheLowerPropagators) {
         sim::ScenarioText scn;
         sim::Script script;
         std::string error;
-        ASSERT_TRUE(sim::ParseScenario(f.scenario, "generated.scn", scn, error) && sim::LoadScenario(world(), scn, error))
+        ASSERT_TRUE(sim::ParseScenario(f.scenario, "generated.scn", scn, error) &&
+                    sim::LoadScenario(world(), scn, error))
             << "seed " << seed << ": " << error;
         ASSERT_TRUE(sim::ParseScript(f.script, "generated.txt", script, error)) << "seed " << seed << ": " << error;
         double dt = 0;
