@@ -81,6 +81,17 @@ stop_wine() {
   if [[ -n ${WINEPREFIX:-} ]]; then wineserver -k >/dev/null 2>&1 || true; fi
 }
 
+# The code's layout and static analysis, where clang-format and clang-tidy are.
+if command -v clang-format >/dev/null && command -v run-clang-tidy >/dev/null; then
+  starting style "clang-format and clang-tidy over the module, the vessel's folders and the reference host (about 1 min on 2 cores)"
+  if bash tools/check_style.sh >&2; then summary+=("style passed"); else
+    failed+=(style)
+    summary+=("style FAILED (tools/check_style.sh)")
+  fi
+else
+  summary+=("style SKIPPED (clang-format or clang-tidy is not installed)")
+fi
+
 # The Linux suites, each its workflow preset: configured, built and run.
 starting default "the Linux build and its tests (about 2.5 min on 2 cores)"
 cmake --workflow --preset default || failed+=(default)

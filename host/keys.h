@@ -90,5 +90,5 @@
 #define OAPI_KEY_F12 0x58
 
 // Non-zero while the key's byte in a key-state array has bit 7 set.
-#define KEYDOWN(buf, key) (buf[key] & 0x80)
-#define RESETKEY(buf, key) (buf[key] = 0)
+#define KEYDOWN(buf, key) ((buf)[key] & 0x80)
+#define RESETKEY(buf, key) ((buf)[key] = 0)

@@ -23,16 +23,9 @@ double WrapOnce(double pos) {
 
 double TrackSunStep(double pos, double target_angle, double dt) {
     const double e = target_angle - pos * 2 * kPi;  // [rad]
-    double direction = 1.0;
-    if (e > 0 && e < kPi) {
-        direction = 1.0;
-    } else if (e > kPi) {
-        direction = -1.0;  // the other way round is shorter
-    } else if (e > -kPi && e < 0) {
-        direction = -1.0;
-    } else if (e < -kPi) {
-        direction = 1.0;
-    }
+    // Forward when the sun is ahead by less than half a turn or behind by
+    // more (the other way round is shorter); back in the other two cases.
+    const double direction = e > kPi || (e > -kPi && e < 0) ? -1.0 : 1.0;
     const double inc = dt * TRACK_RATE;  // [rev]
     const double inc_angle = inc * 2 * kPi;  // [rad]
     const bool within_step = (e > 0 && e < inc_angle) || (e < 0 && -e < inc_angle);

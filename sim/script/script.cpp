@@ -245,7 +245,7 @@ bool ParseScript(std::string_view text, const std::string& file, Script& out, st
         LineReader in{file, c.line, error, words};
         if (!ParseCommand(in, line, c)) return false;
         // One cap on the whole script's steps, of any length (0 s too).
-        total_steps += c.op == ScriptOp::Step || c.op == ScriptOp::Run ? c.steps : 0;
+        total_steps += static_cast<double>(c.op == ScriptOp::Step || c.op == ScriptOp::Run ? c.steps : 0);
         if (total_steps > kMaxSteps) return in.fail("more than 1e9 steps in the script in all");
         out.commands.push_back(std::move(c));
     }

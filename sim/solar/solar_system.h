@@ -25,7 +25,9 @@ namespace sim {
 // The simulator's constant of gravitation [m^3/(kg s^2)].
 constexpr double kGravitation = 6.67259e-11;
 
-class OAPIFUNC SolarSystem {
+// (The reserved name tidy finds here, __i0, is the compiler's own, of the
+// class's implicit copy assignment.)
+class OAPIFUNC SolarSystem {  // NOLINT(bugprone-reserved-identifier)
 public:
     // A session from this date [MJD], at simulated time 0.
     void start(double mjd0);

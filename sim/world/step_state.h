@@ -5,6 +5,8 @@
 // scattered records; the records are reached only for a burn.
 #pragma once
 
+#include <cstddef>
+
 #include "host/Orbitersdk.h"
 #include "sim/math/math.h"
 #include "sim/math/quaternion.h"
@@ -44,6 +46,6 @@ struct alignas(64) StepState {
     Vessel* record = nullptr;  // the host's other records of it (thrusters, tanks, groups)
     GravitySources sources = 0;  // the bodies whose pull it feels
 };
-static_assert(sizeof(StepState) == 6 * 64, "six cache lines a row");
+static_assert(sizeof(StepState) == std::size_t{6} * 64, "six cache lines a row");
 
 }  // namespace sim

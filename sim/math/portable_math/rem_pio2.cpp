@@ -65,7 +65,8 @@ int RemPio2(double x, double y[2]) {
     }
     if (ix <= 0x413921fb) {  // |x| <= 2^19 pi/2: medium size
         const double t = std::fabs(x);
-        const int n = static_cast<int>(t * kInvPio2 + 0.5);
+        // t >= 0: adding a half and truncating rounds to nearest, as fdlibm does.
+        const int n = static_cast<int>(t * kInvPio2 + 0.5);  // NOLINT(bugprone-incorrect-roundings)
         const double fn = n;
         double r = t - fn * kPio2_1;
         double w = fn * kPio2_1t;  // first round, good to 85 bits

@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# The code's layout and its static analysis, over the module, the vessel's
+# folders and the reference host: exit 1 on a formatting difference
+# (.clang-format) or a tidy finding (.clang-tidy), each printed.
+#
+#   bash tools/check_style.sh [BUILD_DIR]   (default build-tidy; configured here)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build-tidy}
+dirs="module attitude config crew mechanisms scenario sim host"
+status=0
+
+mapfile -t files < <(git ls-files -- $(for d in $dirs; do printf '%s/*.cpp %s/*.h ' "$d" "$d"; done))
+echo "check_style.sh: clang-format over ${#files[@]} files"
+clang-format --dry-run --Werror "${files[@]}" || status=1
+
+# tidy reads the build's compile commands; the build itself is not needed.
+cmake -S . -B "$build" -DCMAKE_EXPORT_COMPILE_COMMANDS=ON -DCMAKE_BUILD_TYPE=Release >/dev/null
+# A GCC-only option (one definition of each inline variable across modules)
+# that clang does not know.
+sed -i 's/ -fno-gnu-unique//g' "$build/compile_commands.json"
+echo "check_style.sh: clang-tidy over the sources in $dirs"
+regex="^$PWD/($(echo "$dirs" | tr ' ' '|'))/"
+if ! run-clang-tidy -p "$build" -quiet -j "$(nproc)" "$regex" >"$build/tidy.log" 2>&1 ||
+  grep -qE '(warning|error): ' "$build/tidy.log"; then
+  grep -E -A3 '(warning|error): ' "$build/tidy.log" | head -n 200
+  status=1
+fi
+if [[ $status == 0 ]]; then echo "check_style.sh: passed"; else echo "check_style.sh: failed"; fi
+exit "$status"
