@@ -22,10 +22,6 @@ VECTOR3 vantrel::DampedRates(VECTOR3 w, double dt) {
     return {TowardZero(w.x, inc), TowardZero(w.y, inc), TowardZero(w.z, inc)};
 }
 
-void Vantrel::clbkPreStep(double /*simt*/, double /*simdt*/, double /*mjd*/) {
-    if (killrot_active == 1) DampRotation();
-}
-
 void Vantrel::DampRotation() {
     VECTOR3 w;
     GetAngularVel(w);

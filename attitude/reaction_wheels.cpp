@@ -26,12 +26,11 @@ VECTOR3 vantrel::WheelRates(VECTOR3 w, const char* keystate, double dt) {
     return w;
 }
 
-int Vantrel::clbkConsumeDirectKey(char* keystate) {
+void Vantrel::DriveReactionWheels(char* keystate) {
     VECTOR3 w;
     GetAngularVel(w);
     const double dt = oapiGetSimStep();
-    if (!vantrel::ShiftHeld(keystate)) return 0;
+    if (!vantrel::ShiftHeld(keystate)) return;
     // Written back on every frame with Shift held, whether or not a keypad key is.
     SetAngularVel(vantrel::WheelRates(w, keystate, dt));
-    return 0;
 }

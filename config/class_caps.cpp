@@ -1,8 +1,7 @@
 // The vessel's fixed physical description, its mesh and its propulsion.
-#include "config/propulsion.h"
 #include "module/vantrel.h"
 
-void Vantrel::clbkSetClassCaps(FILEHANDLE /*cfg*/) {
+void Vantrel::SetPhysicalCaps() {
     SetSize(7.0);
     SetEmptyMass(3241.0);
     SetCW(0.3, 0.3, 0.6, 0.9);  // +z, -z, x, y
@@ -21,6 +20,4 @@ void Vantrel::clbkSetClassCaps(FILEHANDLE /*cfg*/) {
     MESHHANDLE mesh = oapiLoadMeshGlobal("Vantrel4");
     UINT mesh_index = AddMesh(mesh, nullptr);
     SetMeshVisibilityMode(mesh_index, MESHVIS_ALWAYS);
-
-    vantrel::CreatePropulsion(*this);
 }

@@ -15,6 +15,3 @@ void Vantrel::ApplyEngineConfig() {
 // main group while loading: it gets the group of its code (four engines) once
 // the host has created it. A vessel that loaded lines already has its group,
 // and the host sees no call here.
-void Vantrel::clbkPostCreation() {
-    if (!engine_config_applied) ApplyEngineConfig();
-}

@@ -39,18 +39,16 @@ HudLayout ComputeHudLayout(int W, int H) {
 
 }  // namespace vantrel
 
-bool Vantrel::clbkDrawHUD(int mode, const HUDPAINTSPEC* hps, oapi::Sketchpad* skp) {
+void Vantrel::DrawStatusLines(int width, int height, oapi::Sketchpad& skp) {
     using namespace vantrel;
-    VESSEL3::clbkDrawHUD(mode, hps, skp);
-    const HudLayout at = ComputeHudLayout(hps->W, hps->H);
+    const HudLayout at = ComputeHudLayout(width, height);
     auto draw = [&](std::string_view text, COLORREF color, int y) {
-        skp->SetTextColor(color);
-        skp->Text(at.x, y, text.data(), static_cast<int>(text.size()));
+        skp.SetTextColor(color);
+        skp.Text(at.x, y, text.data(), static_cast<int>(text.size()));
     };
     if (const HudLine* l = Find(kEngineLines, eng_conf)) draw(l->text, l->color, at.engine_y);
     if (const HudLine* l = Find(kSolarPrompts, solar_status)) draw(l->text, l->color, at.solar_y);
     if (const HudLine* l = Find(kTrackWords, track_mode)) draw(l->text, l->color, at.track_y);
     draw(kWheelHint, HUD_GREEN, at.hint_y);
     if (killrot_active == 1) draw(kDampingMarker, HUD_YELLOW, at.hint_y);
-    return true;
 }

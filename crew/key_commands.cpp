@@ -12,7 +12,7 @@ void vantrel::SelectNextEngines(Vantrel& v) {
 
 void vantrel::SwitchDamping(Vantrel& v) { v.killrot_active = v.killrot_active == 0 ? 1 : 0; }
 
-int Vantrel::clbkConsumeBufferedKey(DWORD key, bool down, char* keystate) {
+int Vantrel::PerformKeyCommand(DWORD key, bool down, char* keystate) {
     if (!down) return 0;
     const bool shift = vantrel::ShiftHeld(keystate);
     for (const vantrel::KeyCommand& c : vantrel::kKeyCommands) {

@@ -49,7 +49,7 @@ static_assert(std::size(kSequenced) == 4, "four sequenced mechanisms");
 
 }  // namespace
 
-void Vantrel::clbkPostStep(double /*simt*/, double simdt, double /*mjd*/) {
+void Vantrel::StepMechanisms(double simdt) {
     for (const Sequenced& s : kSequenced) {
         const Mechanism& m = kMechanisms[s.id];
         int& status = this->*m.status;
@@ -58,6 +58,4 @@ void Vantrel::clbkPostStep(double /*simt*/, double simdt, double /*mjd*/) {
         SetAnimation(this->*m.shown.anim, pos);
         if (s.readies_arrays && status == MECH_DEPLOYED) solar_status = SOLAR_READY;
     }
-    if (solar_status == SOLAR_READY) SolarArrayTracking();
-    last_simdt = simdt;  // the next tracking step works with this step's length
 }

@@ -9,6 +9,4 @@ MESHHANDLE g_visual_mesh = nullptr;
 
 MESHHANDLE vantrel::VisualMesh() { return g_visual_mesh; }
 
-void Vantrel::clbkVisualCreated(VISHANDLE vis, int /*refcount*/) { g_visual_mesh = GetMesh(vis, 0); }
-
-void Vantrel::clbkVisualDestroyed(VISHANDLE /*vis*/, int /*refcount*/) { g_visual_mesh = nullptr; }
+void vantrel::KeepVisualMesh(MESHHANDLE mesh) { g_visual_mesh = mesh; }

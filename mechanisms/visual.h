@@ -7,4 +7,6 @@ namespace vantrel {
 // The handle recorded when the host last created a visual of a vessel of the
 // class; null before that and after the visual is destroyed.
 MESHHANDLE VisualMesh();
+// Records the visual's mesh (null: the visual is gone).
+void KeepVisualMesh(MESHHANDLE mesh);
 }  // namespace vantrel

@@ -23,10 +23,19 @@ public:
     int clbkConsumeBufferedKey(DWORD key, bool down, char* keystate) override;
     bool clbkDrawHUD(int mode, const HUDPAINTSPEC* hps, oapi::Sketchpad* skp) override;
 
-    void DefineAnimations();
-    void ApplyEngineConfig();
-    void DampRotation();
-    void SolarArrayTracking();
+    // The work the callbacks call, each in the folder that owns it.
+    void SetPhysicalCaps();  // config/class_caps.cpp
+    void DefineAnimations();  // mechanisms/animations.cpp
+    void ApplyEngineConfig();  // config/engine_config.cpp
+    void StepMechanisms(double simdt);  // mechanisms/sequencer.cpp
+    void SolarArrayTracking();  // mechanisms/sun_tracking.cpp
+    void DampRotation();  // attitude/damping.cpp
+    void DriveReactionWheels(char* keystate);  // attitude/reaction_wheels.cpp
+    int PerformKeyCommand(DWORD key, bool down, char* keystate);  // crew/key_commands.cpp
+    void DrawStatusLines(int width, int height, oapi::Sketchpad& skp);  // crew/hud.cpp
+    void SaveStateLines(FILEHANDLE scn);  // scenario/state_block.cpp
+    void ReadStateLine(char* line);  // scenario/state_block.cpp
+    void ReapplyAnimations();  // scenario/state_block.cpp
 
     // Mechanism statuses: MECH_ codes.
     int hf_status;

@@ -87,7 +87,7 @@ std::size_t Refs(Vantrel& v, const StateLine& line, std::array<ValueRef, kMaxFie
 
 }  // namespace
 
-void Vantrel::clbkSaveState(FILEHANDLE scn) {
+void Vantrel::SaveStateLines(FILEHANDLE scn) {
     for (const StateLine& line : kStateLines) {
         std::array<ValueRef, kMaxFields> refs;
         const std::size_t n = Refs(*this, line, refs);
@@ -97,20 +97,17 @@ void Vantrel::clbkSaveState(FILEHANDLE scn) {
         line.key.copy(key.data(), kMaxKeyChars);
         oapiWriteScenario_string(scn, key.data(), text.data());
     }
-    SaveDefaultState(scn);
 }
 
-void Vantrel::clbkLoadStateEx(FILEHANDLE scn, void* status) {
-    char* line;
-    while (oapiReadScenario_nextline(scn, line)) {
-        for (const StateLine& key : kStateLines) {
-            if (!StartsWithKey(line, key.key)) continue;
-            std::array<ValueRef, kMaxFields> refs;
-            const std::size_t n = Refs(*this, key, refs);
-            ScanValues(line + key.key.size(), key.read_format, refs.data(), n);
-        }
-        ParseScenarioLineEx(line, status);
-        for (const AnimatedPosition* a : kReapplied) SetAnimation(this->*a->anim, this->*a->pos);
-        ApplyEngineConfig();
+void Vantrel::ReadStateLine(char* line) {
+    for (const StateLine& key : kStateLines) {
+        if (!StartsWithKey(line, key.key)) continue;
+        std::array<ValueRef, kMaxFields> refs;
+        const std::size_t n = Refs(*this, key, refs);
+        ScanValues(line + key.key.size(), key.read_format, refs.data(), n);
     }
+}
+
+void Vantrel::ReapplyAnimations() {
+    for (const AnimatedPosition* a : kReapplied) SetAnimation(this->*a->anim, this->*a->pos);
 }
