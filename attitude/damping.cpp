@@ -4,6 +4,7 @@
 
 #include "attitude/reaction_wheels.h"
 #include "Orbitersdk.h"
+#include "module/codes.h"
 #include "module/vantrel.h"
 
 namespace {
@@ -28,5 +29,5 @@ void Vantrel::DampRotation() {
     w = vantrel::DampedRates(w, oapiGetSimStep());
     SetAngularVel(w);
     // Damping switches itself off once the vessel is at rest.
-    if (w.x == 0 && w.y == 0 && w.z == 0) killrot_active = 0;
+    if (w.x == 0 && w.y == 0 && w.z == 0) killrot_active = DAMPING_OFF;
 }

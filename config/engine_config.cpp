@@ -1,5 +1,6 @@
 // Main-engine selection: the code picks how many of the leading main engines
 // form the host's main thruster group.
+#include "module/codes.h"
 #include "module/vantrel.h"
 
 void Vantrel::ApplyEngineConfig() {
@@ -8,7 +9,7 @@ void Vantrel::ApplyEngineConfig() {
         DelThrusterGroup(thg_main, false);  // keeps the engines themselves
         thg_main = nullptr;
     }
-    if (eng_conf >= 0 && eng_conf <= 3) thg_main = CreateThrusterGroup(th_main, 4 - eng_conf, THGROUP_MAIN);
+    if (IsEngineConfig(eng_conf)) thg_main = CreateThrusterGroup(th_main, EnginesSelected(eng_conf), THGROUP_MAIN);
 }
 
 // A vessel whose block had no line (or that had no block) has not built its

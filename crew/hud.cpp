@@ -50,5 +50,5 @@ void Vantrel::DrawStatusLines(int width, int height, oapi::Sketchpad& skp) {
     if (const HudLine* l = Find(kSolarPrompts, solar_status)) draw(l->text, l->color, at.solar_y);
     if (const HudLine* l = Find(kTrackWords, track_mode)) draw(l->text, l->color, at.track_y);
     draw(kWheelHint, HUD_GREEN, at.hint_y);
-    if (killrot_active == 1) draw(kDampingMarker, HUD_YELLOW, at.hint_y);
+    if (killrot_active == DAMPING_ON) draw(kDampingMarker, HUD_YELLOW, at.hint_y);
 }

@@ -34,10 +34,10 @@ struct HudLine {
 };
 
 constexpr HudLine kEngineLines[] = {
-    {0, "4 engines", HUD_GREEN},
-    {1, "3 engines", HUD_GREEN},
-    {2, "2 engines", HUD_GREEN},
-    {3, "1 engine", HUD_GREEN},
+    {ENG_FOUR, "4 engines", HUD_GREEN},
+    {ENG_THREE, "3 engines", HUD_GREEN},
+    {ENG_TWO, "2 engines", HUD_GREEN},
+    {ENG_ONE, "1 engine", HUD_GREEN},
 };
 static_assert(std::size(kEngineLines) == 4, "one line for each engine code");
 

@@ -10,7 +10,9 @@ void vantrel::SelectNextEngines(Vantrel& v) {
     v.ApplyEngineConfig();
 }
 
-void vantrel::SwitchDamping(Vantrel& v) { v.killrot_active = v.killrot_active == 0 ? 1 : 0; }
+void vantrel::SwitchDamping(Vantrel& v) {
+    v.killrot_active = v.killrot_active == DAMPING_OFF ? DAMPING_ON : DAMPING_OFF;
+}
 
 int Vantrel::PerformKeyCommand(DWORD key, bool down, char* keystate) {
     if (!down) return 0;

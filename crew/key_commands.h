@@ -46,7 +46,9 @@ constexpr int SwitchedTrackMode(int mode) {
 }
 
 // The engine cycle 0 -> 1 -> 2 -> 3 -> 0; a code outside it stays.
-constexpr int NextEngineConfig(int code) { return code >= 0 && code <= 2 ? code + 1 : code == 3 ? 0 : code; }
+constexpr int NextEngineConfig(int code) {
+    return !IsEngineConfig(code) ? code : code == ENG_ONE ? ENG_FOUR : code + 1;
+}
 
 template <MechanismId M>
 void ToggleMechanism(Vantrel& v) {

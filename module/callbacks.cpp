@@ -31,7 +31,7 @@ void Vantrel::clbkPostCreation() {
 
 // Before each step: rotation damping, while it is on.
 void Vantrel::clbkPreStep(double /*simt*/, double /*simdt*/, double /*mjd*/) {
-    if (killrot_active == 1) DampRotation();
+    if (killrot_active == DAMPING_ON) DampRotation();
 }
 
 // After each step: the mechanisms move, the ready arrays track the sun, and

@@ -1,6 +1,12 @@
 #include "module/vantrel.h"
 
+#include "mechanisms/sun_tracking.h"
 #include "module/codes.h"
+
+namespace {
+// The second value of the SOLP line until a scenario gives one.
+constexpr double kSolarAuxDefault = 0.25;
+}  // namespace
 
 Vantrel::Vantrel(OBJHANDLE hVessel, int flightmodel)
     : VESSEL3(hVessel, flightmodel),
@@ -11,22 +17,22 @@ Vantrel::Vantrel(OBJHANDLE hVessel, int flightmodel)
       panelend_status(MECH_DEPLOYED),
       vhf_status(MECH_DEPLOYED),
       last_simdt(0.0),
-      solar_aux_pos(0.25),
+      solar_aux_pos(kSolarAuxDefault),
       track_mode(TRACK_OFF),
       solar_status(SOLAR_INITIAL),
-      killrot_active(0),
+      killrot_active(DAMPING_OFF),
       magnet_pos(0.0),
       panel1_pos(0.0),
       panelext_pos(0.0),
       panelend_pos(0.0),
-      track_pos(0.25),
+      track_pos(vantrel::TRACK_LOCK_POS),
       vhf_pos(0.0),
       hf_pos(0.0),
       th_rcs{},
       th_group{},
       thg_main(nullptr),
       th_main{},
-      eng_conf(0),
+      eng_conf(ENG_FOUR),
       engine_config_applied(false),
       anim_magnet(0),
       anim_panel1(0),

@@ -48,7 +48,7 @@ public:
     double solar_aux_pos;  // second value of the SOLP scenario line
     int track_mode;  // TRACK_ code
     int solar_status;  // SOLAR_ code
-    int killrot_active;  // rotation damping on (1) or off (0)
+    int killrot_active;  // Damping code
     // Mechanism positions, 0 retracted to 1 deployed.
     double magnet_pos;
     double panel1_pos;
@@ -66,7 +66,7 @@ public:
     std::unique_ptr<MGROUP_ROTATE> rot_track;
     std::unique_ptr<MGROUP_ROTATE> rot_wing_minus_x;
     std::unique_ptr<MGROUP_ROTATE> rot_wing_plus_x;
-    int eng_conf;  // main-engine configuration: 0..3 select 4..1 engines
+    int eng_conf;  // EngineConfig code: 0..3 select 4..1 engines
     bool engine_config_applied;  // ApplyEngineConfig has run at least once
     UINT anim_magnet;
     UINT anim_panel1;
