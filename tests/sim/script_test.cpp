@@ -23,11 +23,13 @@ TEST(ScriptReader, ReadsEveryCommandWithItsArguments) {
         "anim\nangvel\ngroups\npose 227\nstate\nsummary\n"
         "save out.scn\n"
         "focus Probe#2 # the name is the whole word\n"
-        "echo   == Stage one ==  \n";
+        "echo   == Stage one ==  \n"
+        "run 0.3 0.1\n"
+        "pose\n";
     sim::Script s;
     std::string error;
     ASSERT_TRUE(sim::ParseScript(text, "f.txt", s, error)) << error;
-    ASSERT_EQ(s.commands.size(), 18u);
+    ASSERT_EQ(s.commands.size(), 20u);
     const auto& c = s.commands;
     EXPECT_EQ(c[0].line, 2);
     EXPECT_EQ(c[0].dt, 0.5);
@@ -52,6 +54,8 @@ TEST(ScriptReader, ReadsEveryCommandWithItsArguments) {
     EXPECT_EQ(c[16].op, ScriptOp::Focus);
     EXPECT_EQ(c[16].text, "Probe#2");
     EXPECT_EQ(c[17].text, "== Stage one ==");
+    EXPECT_EQ(c[18].steps, 3);  // round(0.3 / 0.1), which is 2.9999999999999996
+    EXPECT_EQ(c[19].mesh_group, sim::kEveryGroup);
 }
 
 TEST(ScriptReader, UnknownCommandsAndBadArgumentsNameFileAndLine) {

@@ -112,6 +112,11 @@ TEST_F(Flight, AScriptErrorNamesFileAndLineAndNothingIsSaved) {
     EXPECT_EQ(focus.status, 2);
     EXPECT_NE(focus.err.find("flight.txt:2: no vessel named \"Nobody\""), std::string::npos) << focus.err;
     EXPECT_FALSE(std::filesystem::exists(saved));
+    // So is a pose of a group the mesh lacks: the groups are 0 to 227.
+    const simtest::Run pose = Fly("pose 227\npose 228\n");
+    EXPECT_EQ(pose.status, 2);
+    EXPECT_NE(pose.err.find("flight.txt:2: mesh group 228 out of range: the mesh has 228 groups"), std::string::npos)
+        << pose.err;
     // So is a body the solar system lacks, or one this host does not move.
     for (const auto& [body, says] : {std::pair{"Vulcan", "no body named \"Vulcan\""},
                                      std::pair{"Titan", "body Titan: the reference host does not move it"}}) {
