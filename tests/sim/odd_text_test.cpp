@@ -10,6 +10,7 @@
 #include "sim/files/mesh_file.h"
 #include "sim/files/scenario_file.h"
 #include "sim/script/script.h"
+#include "sim/text/number_text.h"
 #include "sim/text/text_lines.h"
 
 namespace {
@@ -73,6 +74,25 @@ TEST(OddText, EveryReaderRefusesLinesEndedByACarriageReturnAlone) {
     EXPECT_TRUE(sim::ParseScenario("BEGIN_SHIPS\nP:Vantrel\n  HF 0\r0.5\nEND\nEND_SHIPS\n", "f", s, error)) << error;
     EXPECT_TRUE(sim::CheckLineEnds("one line\r", "f", error));
     EXPECT_TRUE(sim::CheckLineEnds("one line\r\r\n two\r", "f", error));
+}
+
+// The edges of what the readers take: a line end converted twice, a number's
+// leading '+', the key of a class's module in any letter case, and a ship
+// name's last printable character.
+TEST(OddText, TheReadersEdges) {
+    EXPECT_EQ(sim::SplitLines("a\r\r\nb\r\n"), (std::vector<std::string_view>{"a", "b"}));
+    double x = 0;
+    EXPECT_TRUE(sim::ParseDouble("+1.5", x));
+    EXPECT_EQ(x, 1.5);
+    EXPECT_FALSE(sim::ParseDouble("++1.5", x));
+    sim::ClassConfig c;
+    std::string error;
+    EXPECT_TRUE(sim::ParseClassConfig("MODULE = Vantrel\n", "f", c, error)) << error;
+    EXPECT_EQ(c.module, "Vantrel");
+    sim::ScenarioText scn;
+    EXPECT_TRUE(sim::ParseScenario("BEGIN_SHIPS\nProbe~1:Vantrel\nEND\nEND_SHIPS\n", "f", scn, error)) << error;
+    EXPECT_FALSE(sim::ParseScenario("BEGIN_SHIPS\nProbe\x7F:Vantrel\nEND\nEND_SHIPS\n", "f", scn, error));
+    EXPECT_NE(error.find("f:2: ship name"), std::string::npos) << error;
 }
 
 TEST(OddText, PrintableTextEscapesWhatATerminalWouldObey) {
