@@ -4,7 +4,6 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <random>
@@ -32,8 +31,6 @@ namespace fs = std::filesystem;
 BeforeRenameHook before_rename_hook = nullptr;
 
 bool FaultRequested(const std::string& temporary) {
-    const char* env = std::getenv("VANTREL_FAULT_BEFORE_RENAME");
-    if (env != nullptr && *env != '\0') return true;
     return before_rename_hook != nullptr && before_rename_hook(temporary);
 }
 

@@ -20,8 +20,8 @@ namespace sim {
 // with error naming the file when anything fails; the previous file at
 // `path`, if any, is then left as it was.
 //
-// Fault injection: when the environment variable VANTREL_FAULT_BEFORE_RENAME
-// is set to a nonempty value, or the hook below returns true, the save stops
+// Fault injection, for tests only (nothing in the programs sets the hook):
+// when the hook below returns true, the save stops
 // after the temporary file has been written and before the rename, as an
 // interrupted save would: the failure is reported and, as after a crash, the
 // temporary file is left where it is (the message names it).

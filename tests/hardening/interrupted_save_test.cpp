@@ -113,29 +113,10 @@ TEST_F(InterruptedSave, ThePreviousFileStaysWholeAndLoads) {
     EXPECT_EQ(LeftTemporary(path), "") << "no temporary left behind";
 }
 
-// Sets an environment variable for the child processes of one test.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const char* value) : name_(name) { Set(value); }
-    ~ScopedEnv() { Set(""); }
-
-private:
-    void Set(const char* value) {
-#if defined(_WIN32)
-        _putenv_s(name_, value);
-#else
-        if (*value != '\0')
-            setenv(name_, value, 1);
-        else
-            unsetenv(name_);
-#endif
-    }
-    const char* name_;
-};
-
-// Runs vantrel-sim; what it prints goes to out.txt and err.txt in the folder.
-int RunSim(const std::string& args, const fs::path& dir) {
-    const std::string command = std::string("\"") + VANTREL_SIM_PATH + "\" " + args + " > \"" +
+// Runs vantrel-sim (or the program given); what it prints goes to out.txt
+// and err.txt in the folder.
+int RunSim(const std::string& args, const fs::path& dir, const char* program = VANTREL_SIM_PATH) {
+    const std::string command = std::string("\"") + program + "\" " + args + " > \"" +
         (dir / "out.txt").string() + "\" 2> \"" + (dir / "err.txt").string() + "\"";
 #if defined(_WIN32)
     return std::system(("\"" + command + "\"").c_str());  // cmd /c takes off the outermost quotes
@@ -159,10 +140,9 @@ TEST_F(InterruptedSave, VantrelSimKeepsThePreviousFileAndSaysSo) {
 
     // The saved flight goes on: the same script turns the arrays back to
     // tracking, and its save over the file is interrupted.
-    {
-        ScopedEnv fault("VANTREL_FAULT_BEFORE_RENAME", "1");
-        EXPECT_EQ(RunSim(args(path), dir_), 1);
-    }
+    // (vantrel-sim as the tests build it, with every save stopped before
+    // its rename; the program users run has no such fault.)
+    EXPECT_EQ(RunSim(args(path), dir_, VANTREL_SIM_INTERRUPTED_PATH), 1);
     const std::string err = ReadFile(dir_ / "err.txt");
     EXPECT_NE(err.find("flight.scn"), std::string::npos) << err;
     EXPECT_EQ(ReadFile(path), first);
