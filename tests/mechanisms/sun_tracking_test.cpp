@@ -102,6 +102,7 @@ TEST(TrackLockStep, SlewsStraightToTheLockPosition) {
         {0.1, 1.0, 0.14, false},  // from below
         {0.21, 1.0, 0.25, false},  // landing on 0.25 does not lock yet
         {0.25, 1.0, 0.25, true},  // the next step passes it
+        {0.27, 0.5, 0.25, false},  // landing on 0.25 from above does not lock yet either
         {0.25, 0.0, 0.25, false},  // a zero step never locks
         {2.5, 0.1, 1.496, false},  // wrapped only once
         {-0.8, 0.1, 0.204, false},

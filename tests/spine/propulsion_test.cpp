@@ -140,7 +140,10 @@ TEST_F(VesselTest, PlumesSitInTheirClustersAndPods) {
     for (int engine = 0; engine < 4; ++engine) {
         ASSERT_EQ(plumes[engine].size(), 4u);
         int quadrants = 0;
-        for (const VECTOR3& p : plumes[engine]) quadrants |= 1 << ((p.x > 0 ? 0 : 1) + (p.y > 0 ? 0 : 2));
+        for (const VECTOR3& p : plumes[engine]) {
+            quadrants |= 1 << ((p.x > 0 ? 0 : 1) + (p.y > 0 ? 0 : 2));
+            EXPECT_EQ(p.z, 1.158) << "engine " << engine << ": every main plume leaves the nozzles' exit plane";
+        }
         EXPECT_EQ(quadrants, 0xF) << "engine " << engine << " has one plume in each cluster";
     }
     for (int pod : {4, 5, 9, 10}) {  // th_rcs 0, 1, 5, 6
