@@ -175,9 +175,12 @@ TEST_F(Flight, BadScenariosAndClassNamesAreReportedWithFileAndLine) {
 
 TEST_F(Flight, ASavedScenarioFliesOnAndSavesToTheSameText) {
     const std::string first = dir_.file("first.scn"), second = dir_.file("second.scn");
+    // Its description is kept byte for byte: blanks, a tab, an empty line.
+    const std::string description = "BEGIN_DESC\n  A probe,  indented\n\n\tand a tab, trailing blanks  \nEND_DESC\n\n";
     const simtest::Run r = Fly("press 1\nhold shift+numpad6\nthrust yawleft 0.5\nrun 3 0.1\n",
-                               simtest::NewVesselScenario(), "--save \"" + first + "\"");
+                               description + simtest::NewVesselScenario(), "--save \"" + first + "\"");
     ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(simtest::ReadFile(first).substr(0, description.size()), description);
     const simtest::Run again = RunSim("\"" + first + "\" --script - --save \"" + second + "\"", "");
     ASSERT_EQ(again.status, 0) << again.err;
     EXPECT_EQ(simtest::WithoutZeroSigns(simtest::ReadFile(second)),
