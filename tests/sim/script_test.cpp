@@ -58,6 +58,21 @@ TEST(ScriptReader, ReadsEveryCommandWithItsArguments) {
     EXPECT_EQ(c[19].mesh_group, sim::kEveryGroup);
 }
 
+// The ends of each range are taken: a run of no time, a level of 0 and of
+// 1, a view from straight below and above, the shortest picture name.
+TEST(ScriptReader, TakesTheEndsOfEachRange) {
+    for (const char* text : {"run 0 0.1\n", "step 0 5\n", "thrust main 0\n", "thrust main 1\n", "view 0 -90\n",
+                             "view 360 90 0.001\n", "picture .png\n", "hud 1 1\n"}) {
+        sim::Script s;
+        std::string error;
+        EXPECT_TRUE(sim::ParseScript(text, "f.txt", s, error)) << text << error;
+    }
+    sim::Script s;
+    std::string error;
+    ASSERT_TRUE(sim::ParseScript("run 0 0.1\n", "f.txt", s, error)) << error;
+    EXPECT_EQ(s.commands[0].steps, 0);
+}
+
 TEST(ScriptReader, UnknownCommandsAndBadArgumentsNameFileAndLine) {
     struct Case {
         std::string text;
