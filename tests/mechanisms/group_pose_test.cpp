@@ -105,3 +105,19 @@ TEST_F(GroupPoseTest, EveryListingComponentsAncestorsApplyOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+// A component whose state range has no width is all done from its state on
+// and not begun below it; elsewhere progress runs linearly, clamped to 0..1.
+TEST(ComponentProgress, AZeroWidthRangeSwitchesAtItsState) {
+    const sim::AnimationComponent step{0, 0.5, 0.5, nullptr, nullptr};
+    EXPECT_EQ(sim::ComponentProgress(step, 0.5), 1.0);
+    EXPECT_EQ(sim::ComponentProgress(step, 0.4999), 0.0);
+    const sim::AnimationComponent ramp{0, 0.25, 0.75, nullptr, nullptr};
+    EXPECT_EQ(sim::ComponentProgress(ramp, 0.5), 0.5);
+    EXPECT_EQ(sim::ComponentProgress(ramp, 0.0), 0.0);
+    EXPECT_EQ(sim::ComponentProgress(ramp, 1.0), 1.0);
+}
+
+}  // namespace
