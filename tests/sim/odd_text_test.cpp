@@ -95,6 +95,29 @@ TEST(OddText, TheReadersEdges) {
     EXPECT_NE(error.find("f:2: ship name"), std::string::npos) << error;
 }
 
+// UTF-8 at the edges of each lead byte's range, a blank inside a word, and
+// a quotation at its size limit and one past it.
+TEST(OddText, TheEdgesOfUtf8WordsAndQuotations) {
+    const struct {
+        std::string text;
+        std::string shown;
+    } cases[] = {
+        {"\xC1\xBF", "\\xC1\\xBF"},                  // an overlong two-byte form
+        {"\xDF\xBF", "\xDF\xBF"},                      // U+07FF, the last two-byte character
+        {"\xEF\xBF\xBD", "\xEF\xBF\xBD"},              // U+FFFD, from the last three-byte lead
+        {"\xE2\x82\xBF", "\xE2\x82\xBF"},              // U+20BF: a continuation byte of 0xBF
+        {"\xF4\x8F\xBF\xBF", "\xF4\x8F\xBF\xBF"},      // U+10FFFF, the last character
+    };
+    for (const auto& c : cases) EXPECT_EQ(sim::Printable(c.text), c.shown) << c.shown;
+    EXPECT_TRUE(sim::IsPrintableWord("Probe-1\xDF\xBF"));
+    EXPECT_FALSE(sim::IsPrintableWord("Probe 1"));
+    const std::string whole(sim::kQuotedBytes, 'x');
+    EXPECT_EQ(sim::Quoted(whole), "\"" + whole + "\"");
+    EXPECT_EQ(sim::Quoted(whole + "y"), "\"" + whole + "...\" (cut: 201 bytes in all)");
+    // Nothing but continuation bytes: no character starts before the cut.
+    EXPECT_EQ(sim::Quoted(std::string(201, '\x80')), "\"...\" (cut: 201 bytes in all)");
+}
+
 TEST(OddText, PrintableTextEscapesWhatATerminalWouldObey) {
     const struct {
         std::string text;
