@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <string>
 
-#include "sim/files/scenario_file.h"
+#include "sim/formats/scenario_file.h"
 
 namespace bench {
 

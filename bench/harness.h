@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "module/vantrel.h"
-#include "sim/api/call_log.h"
+#include "sim/world/call_log.h"
 #include "sim/world/module_loader.h"
 #include "sim/world/world.h"
 

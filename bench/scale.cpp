@@ -10,7 +10,7 @@
 #include "bench/fleet.h"
 #include "bench/harness.h"
 #include "bench/registry.h"
-#include "sim/files/scenario_file.h"
+#include "sim/formats/scenario_file.h"
 #include "sim/files/scenario_load.h"
 #include "sim/script/script.h"
 #include "sim/script/script_runner.h"

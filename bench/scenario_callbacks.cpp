@@ -7,7 +7,7 @@
 #include "bench/registry.h"
 #include "host/oapi.h"
 #include "module/codes.h"
-#include "sim/files/scenario_block.h"
+#include "sim/formats/scenario_block.h"
 
 namespace bench {
 namespace {

@@ -10,8 +10,8 @@
 #include <string_view>
 
 #include "fuzz_support.h"
-#include "sim/files/mesh_file.h"
-#include "sim/world/mesh.h"
+#include "sim/formats/mesh_file.h"
+#include "sim/formats/mesh.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);

@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "fuzz_support.h"
-#include "sim/files/scenario_file.h"
+#include "sim/formats/scenario_file.h"
 #include "sim/files/scenario_load.h"
 #include "sim/files/scenario_save.h"
 #include "sim/text/text_lines.h"

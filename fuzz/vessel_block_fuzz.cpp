@@ -25,7 +25,7 @@
 #include "module/vantrel.h"
 #include "scenario/value_text.h"
 #include "sim/api/sketchpad.h"
-#include "sim/files/scenario_block.h"
+#include "sim/formats/scenario_block.h"
 #include "sim/world/world.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "picture/hud_sketchpad.h"
 #include "picture/scene.h"
 #include "sim/math/rotation.h"
-#include "sim/files/file_writer.h"
+#include "sim/formats/file_writer.h"
 
 namespace picture {
 namespace {

@@ -28,7 +28,7 @@
 
 #include "picture/offscreen_pictures.h"
 #include "picture/picture.h"
-#include "sim/files/scenario_file.h"
+#include "sim/formats/scenario_file.h"
 #include "sim/files/scenario_load.h"
 #include "sim/files/scenario_save.h"
 #include "sim/script/script.h"

@@ -4,7 +4,7 @@
 
 #include "host/oapi.h"
 #include "sim/api/library_entry.h"
-#include "sim/api/log_call.h"
+#include "sim/world/log_call.h"
 #include "sim/text/number_text.h"
 #include "sim/world/world.h"
 

@@ -3,8 +3,8 @@
 #include <string_view>
 
 #include "host/oapi.h"
-#include "sim/api/log_call.h"
-#include "sim/files/scenario_block.h"
+#include "sim/world/log_call.h"
+#include "sim/formats/scenario_block.h"
 
 bool oapiReadScenario_nextline(FILEHANDLE scn, char*& line) {
     sim::ScenarioBlock& b = *sim::ScenarioBlock::from_handle(scn);

@@ -2,7 +2,7 @@
 #include <cmath>
 
 #include "host/vessel.h"
-#include "sim/api/log_call.h"
+#include "sim/world/log_call.h"
 #include "sim/text/text_lines.h"
 #include "sim/files/host_state.h"
 #include "sim/world/vessel.h"

@@ -2,7 +2,7 @@
 // does not override one gets the host's ordinary behaviour, which for the
 // reference host is to do nothing.
 #include "host/vessel.h"
-#include "sim/api/log_call.h"
+#include "sim/world/log_call.h"
 #include "sim/world/world.h"
 
 VESSEL2::VESSEL2(OBJHANDLE hVessel, int fmodel) : VESSEL(hVessel, fmodel) {}

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "sim/files/scenario_block.h"
+#include "sim/formats/scenario_block.h"
 #include "sim/math/rotation.h"
 #include "sim/text/number_text.h"
 #include "sim/text/text_lines.h"

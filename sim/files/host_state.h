@@ -6,7 +6,7 @@
 #include <string>
 
 #include "host/types.h"
-#include "sim/files/scenario_block.h"
+#include "sim/formats/scenario_block.h"
 #include "sim/world/vessel.h"
 
 namespace sim {

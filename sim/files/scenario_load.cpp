@@ -3,7 +3,7 @@
 #include <new>
 #include <set>
 
-#include "sim/files/scenario_block.h"
+#include "sim/formats/scenario_block.h"
 #include "sim/files/host_state.h"
 #include "sim/text/text_lines.h"
 #include "sim/world/world.h"

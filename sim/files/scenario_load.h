@@ -5,7 +5,7 @@
 #include <string>
 
 #include "host/api_export.h"
-#include "sim/files/scenario_file.h"
+#include "sim/formats/scenario_file.h"
 
 namespace sim {
 

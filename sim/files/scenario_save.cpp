@@ -1,8 +1,8 @@
 #include "sim/files/scenario_save.h"
 
-#include "sim/files/file_writer.h"
-#include "sim/files/scenario_block.h"
-#include "sim/files/scenario_file.h"
+#include "sim/formats/file_writer.h"
+#include "sim/formats/scenario_block.h"
+#include "sim/formats/scenario_file.h"
 #include "sim/world/finite_state.h"
 #include "sim/world/world.h"
 

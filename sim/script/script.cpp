@@ -5,7 +5,7 @@
 #include <cmath>
 #include <new>
 
-#include "sim/api/group_types.h"
+#include "sim/world/group_types.h"
 #include "sim/script/key_names.h"
 #include "sim/text/number_text.h"
 #include "sim/text/text_lines.h"

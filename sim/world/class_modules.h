@@ -8,7 +8,7 @@
 #include <string>
 
 #include "host/api_export.h"
-#include "sim/files/class_config.h"
+#include "sim/formats/class_config.h"
 
 namespace sim {
 

@@ -1,6 +1,6 @@
 #include "sim/world/keyboard.h"
 
-#include "sim/api/log_call.h"
+#include "sim/world/log_call.h"
 #include "sim/world/vessel.h"
 
 namespace sim {

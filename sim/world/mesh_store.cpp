@@ -2,7 +2,7 @@
 
 #include <new>
 
-#include "sim/files/mesh_file.h"
+#include "sim/formats/mesh_file.h"
 #include "sim/world/test_hooks.h"
 #include "sim/world/warnings.h"
 

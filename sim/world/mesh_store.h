@@ -7,7 +7,7 @@
 #include <string>
 
 #include "host/Orbitersdk.h"
-#include "sim/world/mesh.h"
+#include "sim/formats/mesh.h"
 
 namespace sim {
 

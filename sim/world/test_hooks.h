@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "host/Orbitersdk.h"
-#include "sim/api/call_log.h"
+#include "sim/world/call_log.h"
 
 namespace sim {
 

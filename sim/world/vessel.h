@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "host/Orbitersdk.h"
-#include "sim/api/group_types.h"
+#include "sim/world/group_types.h"
 #include "sim/world/step_state.h"
 
 namespace sim {

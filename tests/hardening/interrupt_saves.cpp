@@ -2,7 +2,7 @@
 // temporary file is written and before the rename, as an interrupted save would.
 #include <string>
 
-#include "sim/files/file_writer.h"
+#include "sim/formats/file_writer.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "module/codes.h"
-#include "sim/files/file_writer.h"
+#include "sim/formats/file_writer.h"
 #include "sim/files/scenario_load.h"
 #include "sim/files/scenario_save.h"
 #include "support/vessel_fixture.h"

@@ -13,7 +13,7 @@
 #include "attitude/reaction_wheels.h"
 #include "crew/hud.h"
 #include "crew/key_commands.h"
-#include "sim/files/scenario_block.h"
+#include "sim/formats/scenario_block.h"
 #include "support/vessel_fixture.h"
 
 namespace {

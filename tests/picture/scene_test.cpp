@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "picture/scene.h"
-#include "sim/files/mesh_file.h"
+#include "sim/formats/mesh_file.h"
 #include "sim/math/rotation.h"
 #include "support/linked_class.h"
 

@@ -13,7 +13,7 @@
 
 #include "drawn_poses.h"
 #include "flight_compare.h"
-#include "sim/files/mesh_file.h"
+#include "sim/formats/mesh_file.h"
 #include "sim/text/number_text.h"
 #include "sim/text/text_lines.h"
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "sim/world/mesh.h"
+#include "sim/formats/mesh.h"
 
 namespace realhost {
 

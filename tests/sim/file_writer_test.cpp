@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "sim/files/file_writer.h"
+#include "sim/formats/file_writer.h"
 #include "support.h"
 
 #if defined(_WIN32)

@@ -1,7 +1,7 @@
 // The host's mesh files: what is read, what is reported, and the shared store.
 #include <gtest/gtest.h>
 
-#include "sim/files/mesh_file.h"
+#include "sim/formats/mesh_file.h"
 #include "sim/world/mesh_store.h"
 #include "support.h"
 #include "support/vessel_fixture.h"

@@ -6,9 +6,9 @@
 #include <functional>
 #include <string>
 
-#include "sim/files/class_config.h"
-#include "sim/files/mesh_file.h"
-#include "sim/files/scenario_file.h"
+#include "sim/formats/class_config.h"
+#include "sim/formats/mesh_file.h"
+#include "sim/formats/scenario_file.h"
 #include "sim/script/script.h"
 #include "sim/text/number_text.h"
 #include "sim/text/text_lines.h"

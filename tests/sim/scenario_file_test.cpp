@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "module/codes.h"
-#include "sim/files/scenario_file.h"
+#include "sim/formats/scenario_file.h"
 #include "sim/files/scenario_load.h"
 #include "sim/files/scenario_save.h"
 #include "sim/math/rotation.h"

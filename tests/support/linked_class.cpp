@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "module/vantrel.h"
-#include "sim/world/mesh.h"
+#include "sim/formats/mesh.h"
 #include "sim/world/world.h"
 
 namespace vt {

@@ -1,7 +1,7 @@
 #include "support/vessel_fixture.h"
 
 #include "sim/files/host_state.h"
-#include "sim/files/scenario_block.h"
+#include "sim/formats/scenario_block.h"
 #include "support/linked_class.h"
 
 namespace vt {

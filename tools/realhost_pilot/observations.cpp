@@ -4,7 +4,7 @@
 #include <fstream>
 #include <string>
 
-#include "sim/api/group_types.h"
+#include "sim/world/group_types.h"
 #include "sim/script/script.h"
 #include "sim/text/number_text.h"
 #include "sim/text/text_lines.h"

@@ -8,7 +8,7 @@
 
 #include <sstream>
 
-#include "sim/files/scenario_file.h"
+#include "sim/formats/scenario_file.h"
 #include "sim/files/scenario_load.h"
 #include "sim/script/script.h"
 #include "sim/script/script_runner.h"

@@ -1,4 +1,4 @@
-#include "sim/files/mesh_file.h"
+#include "sim/formats/mesh_file.h"
 
 #include <array>
 #include <cmath>

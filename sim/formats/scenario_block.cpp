@@ -1,4 +1,4 @@
-#include "sim/files/scenario_block.h"
+#include "sim/formats/scenario_block.h"
 
 #include <cstring>
 

@@ -1,6 +1,6 @@
-#include "sim/api/call_log.h"
+#include "sim/world/call_log.h"
 
-#include "sim/api/log_call.h"
+#include "sim/world/log_call.h"
 #include "sim/world/world.h"
 
 namespace sim {

@@ -1,4 +1,4 @@
-#include "sim/files/class_config.h"
+#include "sim/formats/class_config.h"
 
 #include <string_view>
 

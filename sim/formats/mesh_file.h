@@ -16,7 +16,7 @@
 #include <string_view>
 
 #include "host/api_export.h"
-#include "sim/world/mesh.h"
+#include "sim/formats/mesh.h"
 
 namespace sim {
 

@@ -1,10 +1,10 @@
-#include "sim/files/scenario_file.h"
+#include "sim/formats/scenario_file.h"
 
 #include <algorithm>
 #include <cmath>
 #include <set>
 
-#include "sim/files/class_config.h"
+#include "sim/formats/class_config.h"
 #include "sim/text/number_text.h"
 #include "sim/text/text_lines.h"
 

@@ -1,4 +1,4 @@
-#include "sim/files/file_writer.h"
+#include "sim/formats/file_writer.h"
 
 #include <atomic>
 #include <cerrno>
@@ -13,7 +13,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
-#include "sim/files/class_config.h"
+#include "sim/formats/class_config.h"
 #include "sim/text/number_text.h"
 
 #if defined(_WIN32)
