@@ -16,12 +16,7 @@ mkdir -p "$work/addon/Modules"
 cp "$sdk/root/Modules/Vantrel.dll" "$work/addon/Modules/"
 cp -r "$data/Config" "$data/Meshes" "$data/Scenarios" "$work/addon/"
 export WINEPREFIX=$here/build/realhost-wine64/prefix-drawing
-if [[ ! -f $WINEPREFIX/system.reg ]]; then
-  mkdir -p "$WINEPREFIX"
-  WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" wineboot --init >/dev/null 2>&1
-  WINEDEBUG=-all wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null 2>&1
-  wineserver -w
-fi
+bash "$here/tests/realhost/wine_prefix.sh"
 script=$here/docs/realhost-pictures.txt
 frames=$(awk '$1 == "step" { f += NF >= 3 ? $3 : 1 } $1 == "run" { f += int($2 / $3 + 0.5) } END { print f + 102 }' "$script")
 run=$(VANTREL_DRAWING=1 flock "$WINEPREFIX.lock" bash "$here/tests/realhost/fly.sh" "$host/root" "$work/addon" \

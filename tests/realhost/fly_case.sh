@@ -78,15 +78,7 @@ export WINEPREFIX=$VANTREL_WINEPREFIX
 # joins another's Wine server draws on that run's display, or faults.
 [[ $drawing == 1 ]] && WINEPREFIX=$VANTREL_WINEPREFIX-drawing
 [[ $arch == 32 ]] && export WINEARCH=win32
-mkdir -p "$(dirname "$WINEPREFIX")"
-# A crash ends a run: no debugger is started for it (winedbg, even without its
-# dialog on the hidden screen, was seen to hang on the D3D7 client's exit).
-flock "$WINEPREFIX.lock" sh -c '[ -f "$WINEPREFIX/system.reg" ] ||
-  WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" wineboot --init >/dev/null 2>&1
-  [ -f "$WINEPREFIX/vantrel-no-debugger" ] || { WINEDEBUG=-all wine reg add "HKCU\\Software\\Wine\\WineDbg" \
-    /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null 2>&1 &&
-    WINEDEBUG=-all wine reg add "HKLM\\Software\\Microsoft\\Windows NT\\CurrentVersion\\AeDebug" \
-    /v Debugger /t REG_SZ /d "" /f >/dev/null 2>&1 && wineserver -w && touch "$WINEPREFIX/vantrel-no-debugger"; }'
+bash "$here/wine_prefix.sh"
 
 # Two frames to spare: the pilot's last commands run before a frame. A drawing
 # run waits for the focus vessel's visual first, up to the pilot's 100 frames.
