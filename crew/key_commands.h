@@ -35,13 +35,10 @@ constexpr int ToggledStatus(int status) {
 // unknown modes stay as they are.
 constexpr int SwitchedTrackMode(int mode) {
     switch (mode) {
-        case TRACK_SUN:
-            return TRACK_LOCKING;
+        case TRACK_SUN: return TRACK_LOCKING;
         case TRACK_LOCKING:
-        case TRACK_LOCKED:
-            return TRACK_SUN;
-        default:
-            return mode;
+        case TRACK_LOCKED: return TRACK_SUN;
+        default: return mode;
     }
 }
 

@@ -18,9 +18,10 @@ cp -r "$data/Config" "$data/Meshes" "$data/Scenarios" "$work/addon/"
 export WINEPREFIX=$here/build/realhost-wine64/prefix-drawing
 bash "$here/tests/realhost/wine_prefix.sh"
 script=$here/docs/realhost-pictures.txt
-frames=$(awk '$1 == "step" { f += NF >= 3 ? $3 : 1 } $1 == "run" { f += int($2 / $3 + 0.5) } END { print f + 102 }' "$script")
+# The script's frames, the pilot's wait for the visual (up to 100 frames) and two to spare.
+read -r step frames < <(bash "$here/tests/realhost/script_frames.sh" "$script")
 run=$(VANTREL_DRAWING=1 flock "$WINEPREFIX.lock" bash "$here/tests/realhost/fly.sh" "$host/root" "$work/addon" \
-  "$sdk/root/Modules/Plugin/VantrelPilot.dll" Vantrel/SolarOrbit 0.1 "$frames" "$script") || true
+  "$sdk/root/Modules/Plugin/VantrelPilot.dll" Vantrel/SolarOrbit "$step" $((frames + 102)) "$script") || true
 trap 'rm -rf -- "$work" ${run:+"$run"}' EXIT
 if grep -q '^error: ' "$run/pilot.out" 2>/dev/null || [[ ! -f $run/pilot.out ]]; then
   echo "realhost_pictures.sh: the flight failed: $(cat "$run/pilot.out" 2>/dev/null || tail -n 5 "$run/Orbiter.log")" >&2

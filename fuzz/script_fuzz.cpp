@@ -28,13 +28,9 @@ void CheckCommand(const sim::ScriptCommand& c, int previous_line) {
             fuzz::Require(std::isfinite(c.dt) && c.dt > 0 && c.steps >= 0 && c.steps <= 1000000000LL,
                           "run: DT > 0, at most 1e9 steps");
             break;
-        case sim::ScriptOp::Press:
-            fuzz::Require(c.keys.size() == 1, "press: one key");
-            break;
+        case sim::ScriptOp::Press: fuzz::Require(c.keys.size() == 1, "press: one key"); break;
         case sim::ScriptOp::Hold:
-        case sim::ScriptOp::Release:
-            fuzz::Require(!c.keys.empty(), "hold, release: keys");
-            break;
+        case sim::ScriptOp::Release: fuzz::Require(!c.keys.empty(), "hold, release: keys"); break;
         case sim::ScriptOp::Thrust:
             fuzz::Require(c.level >= 0 && c.level <= 1 && int(c.group) >= 0 && int(c.group) < sim::kGroupTypes,
                           "thrust: a group and a level from 0 to 1");
@@ -51,8 +47,7 @@ void CheckCommand(const sim::ScriptCommand& c, int previous_line) {
                               c.view.elevation_deg <= 90 && std::isfinite(c.view.distance_m) && c.view.distance_m >= 0,
                           "view: a finite azimuth, an elevation from -90 to 90, a distance of 0 or more");
             break;
-        default:
-            break;
+        default: break;
     }
     for (const sim::KeyChord& k : c.keys) fuzz::Require(k.key < 256, "key codes index the key-state array");
 }

@@ -73,7 +73,6 @@ void Vantrel::SolarArrayTracking() {
         case TRACK_LOCKED:
             SetAnimation(anim_track, vantrel::TRACK_LOCK_POS);  // track_pos is kept as it is
             break;
-        default:
-            break;  // a mode outside the code set does nothing
+        default: break;  // a mode outside the code set does nothing
     }
 }

@@ -42,14 +42,9 @@ DLLCLBK const char* ModuleDate() { return "Jun 21 2018"; }
 
 extern "C" BOOL WINAPI DllMain(HINSTANCE hinstDLL, DWORD fdwReason, LPVOID) {
     switch (fdwReason) {
-        case DLL_PROCESS_ATTACH:
-            OnAttach(hinstDLL);
-            break;
-        case DLL_PROCESS_DETACH:
-            OnDetach(hinstDLL);
-            break;
-        default:
-            break;
+        case DLL_PROCESS_ATTACH: OnAttach(hinstDLL); break;
+        case DLL_PROCESS_DETACH: OnDetach(hinstDLL); break;
+        default: break;
     }
     return TRUE;
 }

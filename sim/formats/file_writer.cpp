@@ -66,19 +66,13 @@ const char* NotARegularFile(fs::file_type type) {
     switch (type) {
         case fs::file_type::regular:
         case fs::file_type::not_found:
-        case fs::file_type::none:
-            return nullptr;  // none: unknown yet; creating the file will tell
-        case fs::file_type::directory:
-            return "a directory";
+        case fs::file_type::none: return nullptr;  // none: unknown yet; creating the file will tell
+        case fs::file_type::directory: return "a directory";
         case fs::file_type::character:
-        case fs::file_type::block:
-            return "a device";
-        case fs::file_type::fifo:
-            return "a FIFO";
-        case fs::file_type::socket:
-            return "a socket";
-        default:
-            return "not a regular file";
+        case fs::file_type::block: return "a device";
+        case fs::file_type::fifo: return "a FIFO";
+        case fs::file_type::socket: return "a socket";
+        default: return "not a regular file";
     }
 }
 

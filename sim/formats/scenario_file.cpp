@@ -142,8 +142,7 @@ struct Reader {
                 out.ships.back().lines.emplace_back(Trim(raw));
                 out.ships.back().line_numbers.push_back(number);
                 return true;
-            default:
-                break;
+            default: break;
         }
         if (words.empty()) return true;
         switch (section) {
@@ -151,15 +150,12 @@ struct Reader {
                 if (!open(words[0], number)) return false;
                 if (words.size() != 1) return fail(number, "unexpected text after " + std::string(words[0]));
                 return true;
-            case Section::Environment:
-                return environment(words, Trim(raw), number);
-            case Section::Focus:
-                return focus(words, number);
+            case Section::Environment: return environment(words, Trim(raw), number);
+            case Section::Focus: return focus(words, number);
             case Section::Ships:
                 if (words[0] == "END_SHIPS") return close(words, number);
                 return ship_header(Trim(raw), number);
-            default:
-                return true;
+            default: return true;
         }
     }
 

@@ -29,10 +29,8 @@ bool NeedsFocus(ScriptOp op) {
         case ScriptOp::Pose:
         case ScriptOp::State:
         case ScriptOp::Summary:
-        case ScriptOp::Picture:
-            return true;
-        default:
-            return false;
+        case ScriptOp::Picture: return true;
+        default: return false;
     }
 }
 
@@ -173,15 +171,9 @@ bool RunScript(World& world, const Script& script, std::ostream& out, std::strin
                     keyboard.release(k.key);
                 }
                 break;
-            case ScriptOp::ReleaseAll:
-                keyboard.release_all();
-                break;
-            case ScriptOp::Thrust:
-                v->set_group_level(c.group, c.level);
-                break;
-            case ScriptOp::Hud:
-                PrintHud(*v, c.width, c.height, out);
-                break;
+            case ScriptOp::ReleaseAll: keyboard.release_all(); break;
+            case ScriptOp::Thrust: v->set_group_level(c.group, c.level); break;
+            case ScriptOp::Hud: PrintHud(*v, c.width, c.height, out); break;
             case ScriptOp::Anim:
                 for (std::size_t i = 0; i < v->animations.size(); ++i)
                     out << "anim " << FormatInt(static_cast<long long>(i)) << ' ' << G(v->animations[i].state) << '\n';
@@ -189,9 +181,7 @@ bool RunScript(World& world, const Script& script, std::ostream& out, std::strin
             case ScriptOp::Angvel:
                 out << "angvel " << G(v->angvel().x) << ' ' << G(v->angvel().y) << ' ' << G(v->angvel().z) << '\n';
                 break;
-            case ScriptOp::Groups:
-                PrintGroups(*v, out);
-                break;
+            case ScriptOp::Groups: PrintGroups(*v, out); break;
             case ScriptOp::Pose:
                 if (c.mesh_group != kEveryGroup) {
                     PrintPose(*v, c.mesh_group, out);
@@ -199,24 +189,16 @@ bool RunScript(World& world, const Script& script, std::ostream& out, std::strin
                 }
                 for (UINT g = 0; g < MeshStore::of(v->meshes[0].mesh)->groups.size(); ++g) PrintPose(*v, g, out);
                 break;
-            case ScriptOp::State:
-                out << VesselBlockText(*v);
-                break;
-            case ScriptOp::Summary:
-                PrintSummary(world, *v, out);
-                break;
+            case ScriptOp::State: out << VesselBlockText(*v); break;
+            case ScriptOp::Summary: PrintSummary(world, *v, out); break;
             case ScriptOp::Save:
                 if (!SaveScenarioFile(world, c.text, error)) {
                     error = Where(script.file, c.line, error);
                     return false;
                 }
                 break;
-            case ScriptOp::Focus:
-                world.fleet().focus().set(world.fleet().find(c.text));
-                break;
-            case ScriptOp::Echo:
-                out << c.text << '\n';
-                break;
+            case ScriptOp::Focus: world.fleet().focus().set(world.fleet().find(c.text)); break;
+            case ScriptOp::Echo: out << c.text << '\n'; break;
             case ScriptOp::Body: {
                 const BodyState& b = world.body_now(SolarSystem::Find(c.text));
                 out << "body " << c.text << ' ' << G(b.pos.x) << ' ' << G(b.pos.y) << ' ' << G(b.pos.z) << ' '
@@ -227,9 +209,7 @@ bool RunScript(World& world, const Script& script, std::ostream& out, std::strin
                 out << "clock " << G(std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count())
                     << '\n';
                 break;
-            case ScriptOp::View:
-                view = c.view;
-                break;
+            case ScriptOp::View: view = c.view; break;
             case ScriptOp::Picture:
                 if (pictures == nullptr || !pictures->take(*v, view, c.width, c.height, c.text, error)) {
                     error = Where(script.file, c.line, pictures == nullptr ? kNoPictures : error);

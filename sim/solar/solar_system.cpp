@@ -82,12 +82,9 @@ int SolarSystem::Find(std::string_view name) {
 std::size_t SolarSystem::KeptTerms(int body) {
     switch (kBodies[body].theory) {
         case Theory::Vsop87E:
-        case Theory::Vsop87B:
-            return Vsop(body).kept_terms();
-        case Theory::Elp82:
-            return MoonTheory(body).kept_terms();
-        default:
-            return 0;
+        case Theory::Vsop87B: return Vsop(body).kept_terms();
+        case Theory::Elp82: return MoonTheory(body).kept_terms();
+        default: return 0;
     }
 }
 
@@ -128,8 +125,7 @@ void SolarSystem::start(double mjd0) {
             case Theory::Elements:
                 orbits_[i].start(b.elements, kGravitation * (kBodies[b.parent].mass + b.mass), mjd0);
                 break;
-            case Theory::NotBuilt:
-                continue;
+            case Theory::NotBuilt: continue;
         }
         by_mass_.push_back(body);
     }
@@ -168,9 +164,7 @@ BodyState SolarSystem::Relative(int body, double t) {
     BodyState s;
     switch (b.theory) {
         case Theory::Vsop87E:
-        case Theory::Elp82:
-            s = ToState(samplers_[i].at(t));
-            break;
+        case Theory::Elp82: s = ToState(samplers_[i].at(t)); break;
         case Theory::Vsop87B: {
             // The sines and cosines of the older sample's angles, worked out
             // once for each sample (two kept: a frame may span two pairs).
@@ -192,11 +186,8 @@ BodyState SolarSystem::Relative(int body, double t) {
             s = FromPolar(now, cl, sl, cb, sb);
             break;
         }
-        case Theory::Elements:
-            s = orbits_[i].at(t);
-            break;
-        case Theory::NotBuilt:
-            break;
+        case Theory::Elements: s = orbits_[i].at(t); break;
+        case Theory::NotBuilt: break;
     }
     if (b.centre == Centre::SystemBarycentre) {
         // The series' point is the barycentre of the planet and its moons,

@@ -29,8 +29,7 @@ Affine ComponentTransform(const Vessel& v, const AnimationComponent& c) {
             out.t = t.shift * fraction;
             break;
         }
-        default:
-            break;
+        default: break;
     }
     return out;
 }

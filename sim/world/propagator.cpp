@@ -226,18 +226,10 @@ FrameEnd Propagate(StepState& s, const HeldForces& held, const BodiesInFrame& bo
     const double h = dt / mode.substeps;
     for (int i = 0; i < mode.substeps; ++i) {
         switch (mode.level) {
-            case 0:
-                frame.Rk2(now, h, i);
-                break;
-            case 1:
-                frame.Rk4(now, h, i);
-                break;
-            case 2:
-                frame.Rk(kRk6, now, h, i);
-                break;
-            default:
-                frame.Rk(kRk8, now, h, i);
-                break;
+            case 0: frame.Rk2(now, h, i); break;
+            case 1: frame.Rk4(now, h, i); break;
+            case 2: frame.Rk(kRk6, now, h, i); break;
+            default: frame.Rk(kRk8, now, h, i); break;
         }
     }
     const double rate = length(now.angvel);

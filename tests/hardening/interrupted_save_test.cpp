@@ -116,8 +116,8 @@ TEST_F(InterruptedSave, ThePreviousFileStaysWholeAndLoads) {
 // Runs vantrel-sim (or the program given); what it prints goes to out.txt
 // and err.txt in the folder.
 int RunSim(const std::string& args, const fs::path& dir, const char* program = VANTREL_SIM_PATH) {
-    const std::string command = std::string("\"") + program + "\" " + args + " > \"" +
-        (dir / "out.txt").string() + "\" 2> \"" + (dir / "err.txt").string() + "\"";
+    const std::string command = std::string("\"") + program + "\" " + args + " > \"" + (dir / "out.txt").string() +
+        "\" 2> \"" + (dir / "err.txt").string() + "\"";
 #if defined(_WIN32)
     return std::system(("\"" + command + "\"").c_str());  // cmd /c takes off the outermost quotes
 #else

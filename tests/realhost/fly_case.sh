@@ -60,11 +60,7 @@ sed -n '/^BEGIN_SHIPS/,/^END_SHIPS/{s/^\([^ :]*\):.*/\1/p}' "$scn" | while read 
 done >>"$work/script.txt"
 
 # One frame a step; the script's steps share one length (the pilot checks).
-read -r step frames < <(awk '
-  { sub(/#.*/, "") }
-  $1 == "step" { n = NF >= 3 ? $3 : 1; if (!dt) dt = $2; f += n }
-  $1 == "run" { d = NF >= 3 ? $3 : 0.02; if (!dt) dt = d; f += int($2 / d + 0.5) }
-  END { print (dt ? dt : 0.02), f }' "$work/script.txt")
+read -r step frames < <(bash "$here/script_frames.sh" "$work/script.txt")
 
 # The add-on as a user installs it, with the module built against the SDK.
 addon=$work/addon

@@ -102,11 +102,11 @@ TEST(OddText, TheEdgesOfUtf8WordsAndQuotations) {
         std::string text;
         std::string shown;
     } cases[] = {
-        {"\xC1\xBF", "\\xC1\\xBF"},                  // an overlong two-byte form
-        {"\xDF\xBF", "\xDF\xBF"},                      // U+07FF, the last two-byte character
-        {"\xEF\xBF\xBD", "\xEF\xBF\xBD"},              // U+FFFD, from the last three-byte lead
-        {"\xE2\x82\xBF", "\xE2\x82\xBF"},              // U+20BF: a continuation byte of 0xBF
-        {"\xF4\x8F\xBF\xBF", "\xF4\x8F\xBF\xBF"},      // U+10FFFF, the last character
+        {"\xC1\xBF", "\\xC1\\xBF"},  // an overlong two-byte form
+        {"\xDF\xBF", "\xDF\xBF"},  // U+07FF, the last two-byte character
+        {"\xEF\xBF\xBD", "\xEF\xBF\xBD"},  // U+FFFD, from the last three-byte lead
+        {"\xE2\x82\xBF", "\xE2\x82\xBF"},  // U+20BF: a continuation byte of 0xBF
+        {"\xF4\x8F\xBF\xBF", "\xF4\x8F\xBF\xBF"},  // U+10FFFF, the last character
     };
     for (const auto& c : cases) EXPECT_EQ(sim::Printable(c.text), c.shown) << c.shown;
     EXPECT_TRUE(sim::IsPrintableWord("Probe-1\xDF\xBF"));

@@ -3,20 +3,14 @@
 #include <cmath>
 
 namespace pilot {
-namespace {
-
-constexpr double kRadPerDeg = 3.14159265358979323846 / 180;
-
-}  // namespace
 
 void AimOutsideCamera(const sim::CameraView& view) {
     // The host's outside camera measures its azimuth from the vessel's tail
     // (-z) towards its right (+x), and its polar angle downwards; each turn it
     // is asked for it takes by half (flown: a turn of 90 degrees moved it 45).
-    constexpr double kPi = 3.14159265358979323846;
-    const double azimuth = kPi - view.azimuth_deg * kRadPerDeg;
-    const double polar = -view.elevation_deg * kRadPerDeg;
-    oapiCameraRotAzimuth(2 * std::remainder(azimuth - oapiCameraAzimuth(), 2 * kPi));
+    const double azimuth = PI - view.azimuth_deg * RAD;
+    const double polar = -view.elevation_deg * RAD;
+    oapiCameraRotAzimuth(2 * std::remainder(azimuth - oapiCameraAzimuth(), PI2));
     oapiCameraRotPolar(2 * (polar - oapiCameraPolar()));
     if (view.distance_m > 0 && oapiCameraTargetDist() > 0)
         oapiCameraScaleDist(view.distance_m / oapiCameraTargetDist());

@@ -18,6 +18,18 @@ std::string F(float x) {
 // The vessel's first mesh as it loaded it; the device mesh has its groups.
 MESHHANDLE Template(const VESSEL& v) { return v.GetMeshCount() > 0 ? v.GetMeshTemplate(0) : nullptr; }
 
+// Group `group` of the first mesh as the client draws it, in `vertices` (as
+// many as the client returned); false if the client gave none.
+bool ReadDrawnGroup(const VESSEL& v, VISHANDLE visual, MESHHANDLE mesh, DWORD group, std::vector<NTVERTEX>& vertices) {
+    vertices.resize(oapiMeshGroup(mesh, group)->nVtx);
+    GROUPREQUESTSPEC request{};
+    request.Vtx = vertices.data();
+    request.nVtx = static_cast<DWORD>(vertices.size());
+    if (oapiGetMeshGroup(v.GetDevMesh(visual, 0), group, &request) != 0) return false;
+    vertices.resize(request.nVtx);
+    return true;
+}
+
 }  // namespace
 
 VISHANDLE VisualOf(const VESSEL& v) {
@@ -39,17 +51,14 @@ bool PrintDrawnPose(const VESSEL& v, UINT group, std::ostream& out, std::string&
             "mesh group " + sim::FormatInt(group) + " out of range: the mesh has " + sim::FormatInt(groups) + " groups";
         return false;
     }
-    std::vector<NTVERTEX> vertices(oapiMeshGroup(mesh, group)->nVtx);
-    GROUPREQUESTSPEC request{};
-    request.Vtx = vertices.data();
-    request.nVtx = static_cast<DWORD>(vertices.size());
-    if (oapiGetMeshGroup(v.GetDevMesh(visual, 0), group, &request) != 0) {
+    std::vector<NTVERTEX> vertices;
+    if (!ReadDrawnGroup(v, visual, mesh, group, vertices)) {
         error = "the graphics client gave no vertices of mesh group " + sim::FormatInt(group);
         return false;
     }
-    out << "pose " << sim::FormatInt(group) << " vertices " << sim::FormatInt(request.nVtx) << '\n';
-    for (DWORD i = 0; i < request.nVtx; ++i)
-        out << "vertex " << F(vertices[i].x) << ' ' << F(vertices[i].y) << ' ' << F(vertices[i].z) << '\n';
+    out << "pose " << sim::FormatInt(group) << " vertices " << sim::FormatInt(static_cast<long long>(vertices.size()))
+        << '\n';
+    for (const NTVERTEX& p : vertices) out << "vertex " << F(p.x) << ' ' << F(p.y) << ' ' << F(p.z) << '\n';
     return true;
 }
 
@@ -60,17 +69,14 @@ UINT DrawnGroups(const VESSEL& v) {
 
 std::string DescribeDrawnMesh(const VESSEL& v) {
     const VISHANDLE visual = VisualOf(v);
-    if (visual == nullptr) return "no visual";
-    const DEVMESHHANDLE drawn = v.GetDevMesh(visual, 0);
-    if (drawn == nullptr) return "no mesh";
     const MESHHANDLE mesh = Template(v);
-    const DWORD groups = mesh == nullptr ? 0 : oapiMeshGroupCount(mesh);
-    long long vertices = 0;
-    for (DWORD g = 0; g < groups; ++g) {
-        GROUPREQUESTSPEC request{};  // no buffers: the counts alone
-        if (oapiGetMeshGroup(drawn, g, &request) == 0) vertices += oapiMeshGroup(mesh, g)->nVtx;
-    }
-    return sim::FormatInt(groups) + " groups, " + sim::FormatInt(vertices) + " vertices";
+    if (visual == nullptr || mesh == nullptr || v.GetDevMesh(visual, 0) == nullptr) return "no mesh";
+    const DWORD groups = oapiMeshGroupCount(mesh);
+    long long drawn = 0;  // the vertices the client returned, group by group
+    std::vector<NTVERTEX> vertices;
+    for (DWORD g = 0; g < groups; ++g)
+        if (ReadDrawnGroup(v, visual, mesh, g, vertices)) drawn += static_cast<long long>(vertices.size());
+    return sim::FormatInt(groups) + " groups, " + sim::FormatInt(drawn) + " vertices";
 }
 
 }  // namespace pilot

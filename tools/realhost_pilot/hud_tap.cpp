@@ -133,7 +133,7 @@ public:
     // In the class's table in place of its clbkDrawHUD.
     bool Draw(int mode, const HUDPAINTSPEC* hps, oapi::Sketchpad* skp) {
         DrawnHud& drawn = g_drawn[this];
-        drawn = DrawnHud{g_frame, mode, *hps, {}};
+        drawn = DrawnHud{g_frame, *hps, {}};
         TextTap tap(skp, drawn.texts);
         const TextTap* outer = g_tapping;
         g_tapping = &tap;

@@ -22,7 +22,6 @@ struct DrawnText {
 
 struct DrawnHud {
     long long frame = -1;  // the pilot's frame it was drawn in
-    int mode = 0;  // the host's HUD mode
     HUDPAINTSPEC spec{};
     std::vector<DrawnText> texts;
 };

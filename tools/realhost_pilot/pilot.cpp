@@ -262,18 +262,10 @@ private:
                 for (char& k : held_) k = 0;
                 holding_ = false;
                 break;
-            case sim::ScriptOp::Thrust:
-                v->SetThrusterGroupLevel(c.group, c.level);
-                break;
-            case sim::ScriptOp::Anim:
-                pilot::PrintAnimations(*v, out_);
-                break;
-            case sim::ScriptOp::Angvel:
-                pilot::PrintAngularVelocity(*v, out_);
-                break;
-            case sim::ScriptOp::Groups:
-                pilot::PrintGroups(*v, out_);
-                break;
+            case sim::ScriptOp::Thrust: v->SetThrusterGroupLevel(c.group, c.level); break;
+            case sim::ScriptOp::Anim: pilot::PrintAnimations(*v, out_); break;
+            case sim::ScriptOp::Angvel: pilot::PrintAngularVelocity(*v, out_); break;
+            case sim::ScriptOp::Groups: pilot::PrintGroups(*v, out_); break;
             case sim::ScriptOp::Pose: {
                 std::string error;
                 // Every group: at least group 0, which names what is missing.
@@ -300,18 +292,14 @@ private:
             case sim::ScriptOp::State:
                 if (!pilot::PrintState(*v, out_)) return Fail(c, "the host gave no file to save the state into");
                 break;
-            case sim::ScriptOp::Summary:
-                pilot::PrintSummary(*v, out_);
-                break;
+            case sim::ScriptOp::Summary: pilot::PrintSummary(*v, out_); break;
             case sim::ScriptOp::Focus: {
                 const OBJHANDLE h = oapiGetVesselByName(const_cast<char*>(c.text.c_str()));
                 if (h == nullptr) return Fail(c, "no vessel named \"" + c.text + "\" in the scenario");
                 oapiSetFocusObject(h);
                 break;
             }
-            case sim::ScriptOp::Echo:
-                out_ << c.text << '\n';
-                break;
+            case sim::ScriptOp::Echo: out_ << c.text << '\n'; break;
             case sim::ScriptOp::Body: {
                 const OBJHANDLE h = oapiGetGbodyByName(const_cast<char*>(c.text.c_str()));
                 if (h == nullptr) return Fail(c, "no body named \"" + c.text + "\" in the solar system");
@@ -328,8 +316,7 @@ private:
                      << sim::FormatG17(std::chrono::duration<double>(std::chrono::steady_clock::now() - began_).count())
                      << '\n';
                 break;
-            default:
-                break;  // refused when the script was read
+            default: break;  // refused when the script was read
         }
         return true;
     }

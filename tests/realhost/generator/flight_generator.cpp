@@ -254,12 +254,8 @@ GeneratedFlight GenerateFlight(std::uint64_t seed) {
                     firing.clear();
                     s += "focus G" + std::to_string(1 + r.below(ships)) + "\n";
                     break;
-                case 6:
-                    s += r.chance(0.5) ? "angvel\nsummary\n" : "anim\n";
-                    break;
-                default:
-                    s += r.chance(0.3) ? "state\n" : "groups\n";
-                    break;
+                case 6: s += r.chance(0.5) ? "angvel\nsummary\n" : "anim\n"; break;
+                default: s += r.chance(0.3) ? "state\n" : "groups\n"; break;
             }
         }
         long long n = std::min(left, 1 + static_cast<long long>(r.uniform(0, 1) * r.uniform(0, 1) * frames));
