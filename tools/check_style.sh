@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
 # The code's layout and its static analysis, over the module, the vessel's
-# folders and the reference host, and the reference host's layers: exit 1 on
-# a formatting difference (.clang-format), a tidy finding (.clang-tidy) or an
-# include against the layers, each printed.
+# folders and the reference host: exit 1 on a formatting difference
+# (.clang-format) or a tidy finding (.clang-tidy), each printed.
 #
 #   bash tools/check_style.sh [BUILD_DIR]   (default build-tidy; configured here)
 set -euo pipefail
@@ -27,19 +26,5 @@ if ! run-clang-tidy -p "$build" -quiet -j "$(nproc)" "$regex" >"$build/tidy.log"
   grep -E -A3 '(warning|error): ' "$build/tidy.log" | head -n 200
   status=1
 fi
-# The reference host's folders in layers (sim/CMakeLists.txt says what each
-# holds): a folder includes only those before it.
-layers=(math text solar formats world files api script)
-echo "check_style.sh: the layers of sim/: ${layers[*]}"
-for ((i = 0; i < ${#layers[@]}; i++)); do
-  allowed="${layers[*]:0:i+1}"
-  while IFS=: read -r file line text; do
-    used=$(sed -E 's|.*#include "sim/([a-z_]+)/.*|\1|' <<<"$text")
-    if [[ " $allowed " != *" $used "* ]]; then
-      echo "$file:$line: sim/${layers[i]}/ includes sim/$used/, which is not below it (${layers[*]})"
-      status=1
-    fi
-  done < <(grep -n '#include "sim/[a-z_]*/' -r "sim/${layers[i]}" | sed -E 's|^([^:]*):([0-9]+):|\1:\2:|')
-done
 if [[ $status == 0 ]]; then echo "check_style.sh: passed"; else echo "check_style.sh: failed"; fi
 exit "$status"

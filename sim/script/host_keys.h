@@ -6,7 +6,7 @@
 
 #include <string_view>
 
-#include "sim/sim_api.h"  // and the host API
+#include "sim/text/sim_api.h"  // and the host API
 
 namespace sim {
 

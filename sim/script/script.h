@@ -22,7 +22,7 @@
 #include <vector>
 
 #include "sim/script/camera_view.h"
-#include "sim/sim_api.h"
+#include "sim/text/sim_api.h"
 
 namespace sim {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "sim/sim_api.h"
+#include "sim/text/sim_api.h"
 
 namespace sim {
 

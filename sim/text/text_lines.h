@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "sim/sim_api.h"
+#include "sim/text/sim_api.h"
 
 namespace sim {
 
