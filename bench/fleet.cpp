@@ -12,7 +12,7 @@ namespace bench {
 bool HostWithRoot(std::string& error) {
     sim::World& w = sim::World::get();
     w.reset();
-    w.hooks().log().enable(false);
+    w.log().enable(false);
     w.set_root(VANTREL_ROOT_DIR);
     if (w.classes().module_for("Vantrel", error) == nullptr) return false;
     if (w.meshes().load_global("Vantrel4") == nullptr) {

@@ -26,7 +26,7 @@ sim::Module& VesselModule() {
 void FreshWorld(double dt) {
     sim::World& w = sim::World::get();
     w.reset();
-    w.hooks().log().enable(false);
+    w.log().enable(false);
     w.clock().simstep = dt;
     sim::Mesh mesh;
     mesh.name = "Vantrel4";
@@ -52,7 +52,7 @@ void PlaceInOrbit(sim::Vessel* v, double phase) {
 }
 
 std::vector<sim::HostCall> Record(const std::function<void()>& f) {
-    sim::CallLog& log = sim::World::get().hooks().log();
+    sim::CallLog& log = sim::World::get().log();
     log.clear();
     log.enable();
     f();

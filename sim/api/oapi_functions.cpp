@@ -9,7 +9,7 @@
 #include "sim/world/world.h"
 
 void InitLib(HINSTANCE hModule) {
-    sim::World::get().hooks().record_init_lib(hModule);
+    if (sim::HostSeam* seam = sim::World::get().seam()) seam->init_lib_called(hModule);
     if (sim::logging()) sim::LogCall("InitLib", {}, {hModule});
 }
 

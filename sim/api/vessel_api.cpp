@@ -152,7 +152,8 @@ UINT VESSEL::AddExhaust(THRUSTER_HANDLE th, double lscale, double wscale, const 
 THGROUP_HANDLE VESSEL::CreateThrusterGroup(THRUSTER_HANDLE* th, int nthruster, THGROUP_TYPE thgt) const {
     sim::Vessel& v = Rec(hVessel_);
     THGROUP_HANDLE h = nullptr;
-    if (!sim::World::get().hooks().faults().thruster_group_null) {
+    const sim::HostSeam* seam = sim::World::get().seam();
+    if (!seam || !seam->thruster_group_fails()) {
         auto group = std::make_unique<sim::ThrusterGroup>();
         group->type = thgt;
         if (nthruster > 0) group->members.reserve(static_cast<std::size_t>(nthruster));  // rebuilt on every selection
@@ -163,7 +164,7 @@ THGROUP_HANDLE VESSEL::CreateThrusterGroup(THRUSTER_HANDLE* th, int nthruster, T
     if (logging()) {
         sim::HostCall call{"CreateThrusterGroup", {double(nthruster), double(thgt)}, {}, {}, h};
         for (int i = 0; i < nthruster; ++i) call.handles.push_back(th[i]);
-        sim::World::get().hooks().log().add(std::move(call));
+        sim::World::get().log().add(std::move(call));
     }
     return h;
 }

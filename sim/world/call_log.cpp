@@ -28,7 +28,7 @@ std::size_t CallLog::count(const std::string& op) const {
 
 void LogCall(const char* op, std::initializer_list<double> num, std::initializer_list<const void*> handles,
              std::string_view text, const void* result) {
-    World::get().hooks().log().add(HostCall{op, num, handles, std::string(text), result});
+    World::get().log().add(HostCall{op, num, handles, std::string(text), result});
 }
 
 }  // namespace sim

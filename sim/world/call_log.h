@@ -1,5 +1,5 @@
 // A record of the host operations a module calls, for tests. The world holds
-// the host's one log (World::hooks().log()).
+// the host's one log (World::log()).
 #pragma once
 
 #include <initializer_list>

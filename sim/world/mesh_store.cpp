@@ -3,13 +3,13 @@
 #include <new>
 
 #include "sim/formats/mesh_file.h"
-#include "sim/world/test_hooks.h"
+#include "sim/world/host_seam.h"
 #include "sim/world/warnings.h"
 
 namespace sim {
 
-MeshStore::MeshStore(const std::string& root, const Faults& faults, Warnings& warnings)
-    : root_(root), faults_(faults), warnings_(warnings) {}
+MeshStore::MeshStore(const std::string& root, HostSeam* const& seam, Warnings& warnings)
+    : root_(root), seam_(seam), warnings_(warnings) {}
 
 MeshStore::~MeshStore() = default;
 
@@ -21,7 +21,7 @@ MESHHANDLE MeshStore::add(Mesh mesh) {
 }
 
 MESHHANDLE MeshStore::load_global(const std::string& name) {
-    if (faults_.mesh_load) {  // the store is left alone: vessels may hold its meshes
+    if (seam_ && seam_->mesh_load_fails()) {  // the store is left alone: vessels may hold its meshes
         warnings_.add("mesh \"" + name + "\" not loaded, the vessel goes on without it: " + root_ + "/Meshes/" + name +
                       ".msh: cannot read file (fault injected)");
         return nullptr;

@@ -11,13 +11,13 @@
 
 namespace sim {
 
-struct Faults;
+class HostSeam;
 class Warnings;
 
 class OAPIFUNC MeshStore {
 public:
-    // Loads from under `root`; the faults and warnings are the world's.
-    MeshStore(const std::string& root, const Faults& faults, Warnings& warnings);
+    // Loads from under `root`; the seam and warnings are the world's.
+    MeshStore(const std::string& root, HostSeam* const& seam, Warnings& warnings);
     MeshStore(const MeshStore&) = delete;
     MeshStore& operator=(const MeshStore&) = delete;
     ~MeshStore();
@@ -32,7 +32,7 @@ public:
 
 private:
     const std::string& root_;
-    const Faults& faults_;
+    HostSeam* const& seam_;
     Warnings& warnings_;
     std::map<std::string, std::unique_ptr<Mesh>> meshes_;  // null: failed to load
 };

@@ -8,7 +8,7 @@
 
 namespace sim {
 
-World::World() : classes_(root_), meshes_(root_, hooks_.faults(), warnings_) {}
+World::World() : classes_(root_), meshes_(root_, seam_, warnings_) {}
 
 World& World::get() {
     static World world;
@@ -27,7 +27,7 @@ void World::reset() {
     environment_ = Environment{};
     keyboard_.release_all();
     warnings_.clear();
-    hooks_.reset();
+    log_.clear();
 }
 
 SolarSystem& World::solar() {

@@ -6,14 +6,15 @@
 #include <vector>
 
 #include "host/api_export.h"
+#include "sim/world/call_log.h"
 #include "sim/world/class_modules.h"
 #include "sim/world/clock.h"
 #include "sim/world/fleet.h"
+#include "sim/world/host_seam.h"
 #include "sim/world/keyboard.h"
 #include "sim/world/mesh_store.h"
 #include "sim/solar/solar_system.h"
 #include "sim/world/propagator.h"
-#include "sim/world/test_hooks.h"
 #include "sim/world/warnings.h"
 
 namespace sim {
@@ -33,8 +34,8 @@ public:
 
     // Forgets every vessel (each handed to its module's ovcExit), then unloads
     // the modules, forgets the meshes, the focus, the held keys, the clock,
-    // the environment and the warnings, and resets the test hooks; keeps the
-    // call log setting and the root folder.
+    // the environment and the warnings, and empties the call log; keeps the
+    // call log setting, the root folder and the seam.
     void reset();
 
     // The host's root folder: Meshes/, Modules/, Config/ are under it.
@@ -58,7 +59,11 @@ public:
     SolarSystem& solar();
     // A body's global state now [m, m/s].
     const BodyState& body_now(int body) { return solar().now(body); }
-    TestHooks& hooks() { return hooks_; }
+    // The host calls a module makes, for traces and tests (off unless enabled).
+    CallLog& log() { return log_; }
+    // The test's seam, or null (host_seam.h).
+    HostSeam* seam() const { return seam_; }
+    void attach_seam(HostSeam* seam) { seam_ = seam; }
     // A vessel placed: its sources are scanned, its reference body chosen.
     void placed(Vessel& v);
 
@@ -74,7 +79,8 @@ private:
 
     // In this order: the parts below refer to these.
     std::string root_ = ".";
-    TestHooks hooks_;
+    CallLog log_;
+    HostSeam* seam_ = nullptr;
     Warnings warnings_;
 
     Clock clock_;

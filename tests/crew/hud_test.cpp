@@ -7,6 +7,7 @@
 #include "crew/hud.h"
 #include "module/codes.h"
 #include "sim/api/sketchpad.h"
+#include "support/test_hooks.h"
 #include "support/vessel_fixture.h"
 
 namespace {
@@ -129,7 +130,7 @@ TEST_F(Hud, EachCodeShowsItsTextOrNothing) {
 }
 
 TEST_F(Hud, DrawsOverTheHostsHudAndAlwaysReportsDrawn) {
-    world().hooks().set_base_hud_drawn(false);
+    vt::TestHooks().set_base_hud_drawn(false);
     const vt::ScopedCallLog calls;
     bool result = false;
     Draw(800, 600, &result);

@@ -8,6 +8,7 @@
 #include "module/codes.h"
 #include "sim/api/sketchpad.h"
 #include "sim/world/visual.h"
+#include "support/test_hooks.h"
 #include "support/vessel_fixture.h"
 
 namespace {
@@ -23,7 +24,7 @@ protected:
 };
 
 TEST_F(HostFaults, WithoutItsMeshTheVesselFliesOn) {
-    world().hooks().faults().mesh_load = true;
+    vt::TestHooks().faults().mesh_load = true;
     sim::Vessel* rec = nullptr;
     {
         const vt::ScopedCallLog calls;
@@ -62,7 +63,7 @@ TEST_F(HostFaults, WithoutItsMeshTheVesselFliesOn) {
 }
 
 TEST_F(HostFaults, WithoutThrusterGroupsTheEngineSelectionGoesOn) {
-    world().hooks().faults().thruster_group_null = true;
+    vt::TestHooks().faults().thruster_group_null = true;
     sim::Vessel* rec = nullptr;
     {
         const vt::ScopedCallLog calls;
@@ -86,7 +87,7 @@ TEST_F(HostFaults, WithoutThrusterGroupsTheEngineSelectionGoesOn) {
     rec->set_group_level(THGROUP_MAIN, 0.0);
 
     // Once the host makes groups again, the next selection has its group.
-    world().hooks().faults().thruster_group_null = false;
+    vt::TestHooks().faults().thruster_group_null = false;
     PressKey(OAPI_KEY_5);
     EXPECT_EQ(v.eng_conf, 2);
     ASSERT_NE(v.thg_main, nullptr);

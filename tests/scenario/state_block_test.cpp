@@ -12,6 +12,7 @@
 
 #include "module/codes.h"
 #include "sim/math/rotation.h"
+#include "support/test_hooks.h"
 #include "support/vessel_fixture.h"
 
 namespace {
@@ -217,9 +218,9 @@ TEST_F(StateBlock, AfterCreationOnlyAVesselThatReadNoLineBuildsItsGroup) {
     };
     for (const auto& c : cases) {
         sim::Vessel* rec = Create();
-        world().hooks().faults().thruster_group_null = c.groups_fail;
+        vt::TestHooks().faults().thruster_group_null = c.groups_fail;
         Load(rec, c.lines);
-        world().hooks().faults().thruster_group_null = false;
+        vt::TestHooks().faults().thruster_group_null = false;
         {
             const vt::ScopedCallLog calls;
             rec->clbk()->clbkPostCreation();

@@ -3,6 +3,7 @@
 
 #include "module/codes.h"
 #include "support/export_table.h"
+#include "support/test_hooks.h"
 #include "support/vessel_fixture.h"
 
 namespace {
@@ -53,13 +54,12 @@ TEST(ModuleEntry, VersionAsksTheHostOnceAndDateIsFixed) {
 }
 
 TEST(ModuleEntry, AttachInitialisesTheLibraryWithItsInstance) {
-    sim::World& w = sim::World::get();
-    const std::size_t before = w.hooks().init_lib_calls().size();
+    const std::size_t before = vt::TestHooks().init_lib_calls().size();
     std::string error;
     auto module = sim::Module::open_fresh_copy(VANTREL_MODULE_PATH, error);
     ASSERT_TRUE(module) << error;
-    ASSERT_EQ(w.hooks().init_lib_calls().size(), before + 1);
-    EXPECT_EQ(w.hooks().init_lib_calls().back(), module->instance());
+    ASSERT_EQ(vt::TestHooks().init_lib_calls().size(), before + 1);
+    EXPECT_EQ(vt::TestHooks().init_lib_calls().back(), module->instance());
     // The module exports no exit hook, so detach has nothing to call.
     EXPECT_EQ(module->symbol("ExitModule"), nullptr);
     EXPECT_EQ(module->symbol("opcDLLExit"), nullptr);

@@ -18,7 +18,7 @@ sim::Module& InProcessModule() {
 void ResetWorldWithPlaceholderMesh() {
     sim::World& w = sim::World::get();
     w.reset();
-    w.hooks().log().enable(false);
+    w.log().enable(false);
     sim::Mesh mesh;
     mesh.name = "Vantrel4";
     mesh.groups.resize(228);

@@ -22,7 +22,7 @@ int main(int argc, char** argv) {
     }
     sim::World& world = sim::World::get();
     world.set_root(argv[1]);
-    world.hooks().log().enable();
+    world.log().enable();
     std::string text, error;
     sim::Script script;
     if (!sim::ReadTextFile(argv[3], text, error) || !sim::ParseScript(text, argv[3], script, error) ||
@@ -41,7 +41,7 @@ int main(int argc, char** argv) {
         const auto it = seen.emplace(h, static_cast<int>(seen.size())).first;
         return "#" + sim::FormatInt(it->second);
     };
-    for (const sim::HostCall& c : world.hooks().log().calls()) {
+    for (const sim::HostCall& c : world.log().calls()) {
         std::cout << c.op;
         for (double x : c.num) std::cout << ' ' << sim::FormatG17(x);
         if (!c.text.empty()) std::cout << " \"" << c.text << '"';

@@ -3,6 +3,7 @@
 #include "sim/files/host_state.h"
 #include "sim/formats/scenario_block.h"
 #include "support/linked_class.h"
+#include "support/test_hooks.h"
 
 namespace vt {
 
@@ -54,17 +55,18 @@ int DirectKeys(sim::Vessel* v, const std::vector<DWORD>& held) {
 }
 
 ScopedCallLog::ScopedCallLog() {
-    sim::World::get().hooks().log().clear();
-    sim::World::get().hooks().log().enable();
+    sim::World::get().log().clear();
+    sim::World::get().log().enable();
 }
 
-ScopedCallLog::~ScopedCallLog() { sim::World::get().hooks().log().enable(false); }
+ScopedCallLog::~ScopedCallLog() { sim::World::get().log().enable(false); }
 
 void VesselTest::SetUp() { ResetWorldWithPlaceholderMesh(); }
 
 void VesselTest::TearDown() {
     sim::World::get().reset();
-    sim::World::get().hooks().log().enable(false);
+    TestHooks().reset();
+    sim::World::get().log().enable(false);
 }
 
 sim::Vessel* VesselTest::Construct(const std::string& name, int flight_model) {

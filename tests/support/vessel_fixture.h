@@ -42,7 +42,7 @@ public:
     ~ScopedCallLog();
     ScopedCallLog(const ScopedCallLog&) = delete;
     ScopedCallLog& operator=(const ScopedCallLog&) = delete;
-    const sim::CallLog* operator->() const { return &sim::World::get().hooks().log(); }
+    const sim::CallLog* operator->() const { return &sim::World::get().log(); }
 };
 
 // A fresh world for each test, with a placeholder "Vantrel4" mesh of 228 empty groups.
@@ -66,7 +66,7 @@ protected:
     }
 
     sim::World& world() { return sim::World::get(); }
-    const sim::CallLog& log() { return sim::World::get().hooks().log(); }
+    const sim::CallLog& log() { return sim::World::get().log(); }
 };
 
 // Vessels from the class linked into the test program.

@@ -6,7 +6,7 @@
 
 namespace {
 void Record(const char* hook, HINSTANCE module) {
-    sim::World::get().hooks().log().add(sim::HostCall{hook, {}, {module}, {}, nullptr});
+    sim::World::get().log().add(sim::HostCall{hook, {}, {module}, {}, nullptr});
 }
 }  // namespace
 

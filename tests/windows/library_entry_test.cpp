@@ -6,6 +6,7 @@
 
 #include "sim/world/module_loader.h"
 #include "sim/world/world.h"
+#include "support/test_hooks.h"
 
 namespace {
 
@@ -25,30 +26,30 @@ TEST(LibraryEntry, UnloadCallsTheExportedExitHookWithTheInstance) {
     sim::World& w = sim::World::get();
     for (const HookCase& c : kHookCases) {
         SCOPED_TRACE(c.module_path);
-        w.hooks().log().clear();
-        const std::size_t inits = w.hooks().init_lib_calls().size();
+        w.log().clear();
+        const std::size_t inits = vt::TestHooks().init_lib_calls().size();
         std::string error;
         auto module = sim::Module::open_fresh_copy(c.module_path, error);
         ASSERT_TRUE(module) << error;
-        ASSERT_EQ(w.hooks().init_lib_calls().size(), inits + 1);
+        ASSERT_EQ(vt::TestHooks().init_lib_calls().size(), inits + 1);
         const HINSTANCE instance = module->instance();
-        EXPECT_EQ(w.hooks().init_lib_calls().back(), instance);
-        EXPECT_EQ(w.hooks().log().calls().size(), 0u) << "a hook ran before unload";
+        EXPECT_EQ(vt::TestHooks().init_lib_calls().back(), instance);
+        EXPECT_EQ(w.log().calls().size(), 0u) << "a hook ran before unload";
 
         module.reset();
-        const std::size_t exit_calls = w.hooks().log().count("ExitModule");
-        const std::size_t opc_calls = w.hooks().log().count("opcDLLExit");
+        const std::size_t exit_calls = w.log().count("ExitModule");
+        const std::size_t opc_calls = w.log().count("opcDLLExit");
         if (c.expected_hook == nullptr) {
             EXPECT_EQ(exit_calls + opc_calls, 0u);
             continue;
         }
-        const auto calls = w.hooks().log().of(c.expected_hook);
+        const auto calls = w.log().of(c.expected_hook);
         ASSERT_EQ(calls.size(), 1u);
         EXPECT_EQ(exit_calls + opc_calls, 1u);
         ASSERT_EQ(calls[0].handles.size(), 1u);
         EXPECT_EQ(calls[0].handles[0], instance);
     }
-    w.hooks().log().clear();
+    w.log().clear();
 }
 
 }  // namespace
