@@ -23,6 +23,10 @@ VECTOR3 vantrel::DampedRates(VECTOR3 w, double dt) {
     return {TowardZero(w.x, inc), TowardZero(w.y, inc), TowardZero(w.z, inc)};
 }
 
+void vantrel::SwitchDamping(Vantrel& v) {
+    v.killrot_active = v.killrot_active == DAMPING_OFF ? DAMPING_ON : DAMPING_OFF;
+}
+
 void Vantrel::DampRotation() {
     VECTOR3 w;
     GetAngularVel(w);

@@ -1,6 +1,5 @@
-// Main-engine selection: the code picks how many of the leading main engines
-// form the host's main thruster group.
-#include "module/codes.h"
+#include "config/engine_config.h"
+
 #include "module/vantrel.h"
 
 void Vantrel::ApplyEngineConfig() {
@@ -16,3 +15,8 @@ void Vantrel::ApplyEngineConfig() {
 // main group while loading: it gets the group of its code (four engines) once
 // the host has created it. A vessel that loaded lines already has its group,
 // and the host sees no call here.
+
+void vantrel::SelectNextEngines(Vantrel& v) {
+    v.eng_conf = NextEngineConfig(v.eng_conf);
+    v.ApplyEngineConfig();
+}

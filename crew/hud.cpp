@@ -39,7 +39,7 @@ HudLayout ComputeHudLayout(int W, int H) {
 
 }  // namespace vantrel
 
-void Vantrel::DrawStatusLines(int width, int height, oapi::Sketchpad& skp) {
+void Vantrel::DrawStatusLines(int width, int height, oapi::Sketchpad& skp) const {
     using namespace vantrel;
     const HudLayout at = ComputeHudLayout(width, height);
     auto draw = [&](std::string_view text, COLORREF color, int y) {

@@ -3,17 +3,6 @@
 #include "attitude/reaction_wheels.h"
 #include "module/vantrel.h"
 
-void vantrel::SwitchTrackLock(Vantrel& v) { v.track_mode = SwitchedTrackMode(v.track_mode); }
-
-void vantrel::SelectNextEngines(Vantrel& v) {
-    v.eng_conf = NextEngineConfig(v.eng_conf);
-    v.ApplyEngineConfig();
-}
-
-void vantrel::SwitchDamping(Vantrel& v) {
-    v.killrot_active = v.killrot_active == DAMPING_OFF ? DAMPING_ON : DAMPING_OFF;
-}
-
 int Vantrel::PerformKeyCommand(DWORD key, bool down, char* keystate) {
     if (!down) return 0;
     const bool shift = vantrel::ShiftHeld(keystate);

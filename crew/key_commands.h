@@ -1,11 +1,15 @@
-// The crew's single-key commands, in the order the key is tested.
+// The crew's single-key commands, in the order the key is tested. Each is
+// carried out by the folder whose state it changes.
 #pragma once
 
 #include <iterator>
 
 #include "Orbitersdk.h"
+#include "attitude/damping.h"
+#include "config/engine_config.h"
+#include "mechanisms/mechanism_commands.h"
 #include "mechanisms/mechanism_table.h"
-#include "module/codes.h"
+#include "mechanisms/sun_tracking.h"
 #include "module/vantrel.h"
 
 namespace vantrel {
@@ -24,37 +28,6 @@ struct KeyCommand {
     void (*perform)(Vantrel& v);
     KeyResult result;
 };
-
-// A mechanism started or reversed by its key: retracted or retracting
-// deploys, anything else (deployed, deploying, an unknown code) retracts.
-constexpr int ToggledStatus(int status) {
-    return status == MECH_RETRACTED || status == MECH_RETRACTING ? MECH_DEPLOYING : MECH_RETRACTING;
-}
-
-// Tracking becomes locking; locking or locked goes back to tracking; off and
-// unknown modes stay as they are.
-constexpr int SwitchedTrackMode(int mode) {
-    switch (mode) {
-        case TRACK_SUN: return TRACK_LOCKING;
-        case TRACK_LOCKING:
-        case TRACK_LOCKED: return TRACK_SUN;
-        default: return mode;
-    }
-}
-
-// The engine cycle 0 -> 1 -> 2 -> 3 -> 0; a code outside it stays.
-constexpr int NextEngineConfig(int code) {
-    return !IsEngineConfig(code) ? code : code == ENG_ONE ? ENG_FOUR : code + 1;
-}
-
-template <MechanismId M>
-void ToggleMechanism(Vantrel& v) {
-    int& status = v.*kMechanisms[M].status;
-    status = ToggledStatus(status);
-}
-void SwitchTrackLock(Vantrel& v);
-void SelectNextEngines(Vantrel& v);  // also rebuilds the main group for a code the cycle leaves alone
-void SwitchDamping(Vantrel& v);
 
 // The command of a mechanism's own key.
 template <MechanismId M>

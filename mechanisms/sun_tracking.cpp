@@ -47,6 +47,8 @@ LockStep TrackLockStep(double pos, double dt) {
     return out;
 }
 
+void SwitchTrackLock(Vantrel& v) { v.track_mode = SwitchedTrackMode(v.track_mode); }
+
 }  // namespace vantrel
 
 void Vantrel::SolarArrayTracking() {

@@ -4,6 +4,9 @@
 
 #include "Orbitersdk.h"
 #include "module/angles.h"
+#include "module/codes.h"
+
+class Vantrel;
 
 namespace vantrel {
 
@@ -30,5 +33,19 @@ struct LockStep {
 // One step of slewing toward TRACK_LOCK_POS by dt x TRACK_RATE, straight through
 // the positions in between (never across the wrap point); the result wrapped once.
 LockStep TrackLockStep(double pos, double dt);
+
+// Tracking becomes locking; locking or locked goes back to tracking; off and
+// unknown modes stay as they are.
+constexpr int SwitchedTrackMode(int mode) {
+    switch (mode) {
+        case TRACK_SUN: return TRACK_LOCKING;
+        case TRACK_LOCKING:
+        case TRACK_LOCKED: return TRACK_SUN;
+        default: return mode;
+    }
+}
+
+// The crew's command: the arrays' tracking mode switched.
+void SwitchTrackLock(Vantrel& v);
 
 }  // namespace vantrel

@@ -39,7 +39,7 @@ void Vantrel::clbkPreStep(double /*simt*/, double /*simdt*/, double /*mjd*/) {
 void Vantrel::clbkPostStep(double /*simt*/, double simdt, double /*mjd*/) {
     StepMechanisms(simdt);
     if (solar_status == SOLAR_READY) SolarArrayTracking();
-    last_simdt = simdt;
+    KeepStepLength(simdt);
 }
 
 // Keys held this frame: the reaction wheels (with Shift). Never consumed.

@@ -28,14 +28,29 @@ public:
     void DefineAnimations();  // mechanisms/animations.cpp
     void ApplyEngineConfig();  // config/engine_config.cpp
     void StepMechanisms(double simdt);  // mechanisms/sequencer.cpp
+    void KeepStepLength(double simdt);  // mechanisms/sequencer.cpp
     void SolarArrayTracking();  // mechanisms/sun_tracking.cpp
     void DampRotation();  // attitude/damping.cpp
     void DriveReactionWheels(char* keystate);  // attitude/reaction_wheels.cpp
     int PerformKeyCommand(DWORD key, bool down, char* keystate);  // crew/key_commands.cpp
-    void DrawStatusLines(int width, int height, oapi::Sketchpad& skp);  // crew/hud.cpp
-    void SaveStateLines(FILEHANDLE scn);  // scenario/state_block.cpp
+    void DrawStatusLines(int width, int height, oapi::Sketchpad& skp) const;  // crew/hud.cpp
+    void SaveStateLines(FILEHANDLE scn) const;  // scenario/state_block.cpp
     void ReadStateLine(char* line);  // scenario/state_block.cpp
     void ReapplyAnimations();  // scenario/state_block.cpp
+
+    // The vessel's state, in the order the per-step path reads it together.
+    // Each part is written by the code of the folder that owns it, and only
+    // read elsewhere (the HUD and the save through const operations):
+    //   the mechanisms (mechanisms/sequencer.cpp, mechanism_commands.h): the
+    //     six statuses and positions, solar_status, last_simdt;
+    //   the sun tracking (mechanisms/sun_tracking.cpp): track_mode, track_pos;
+    //   attitude control (attitude/damping.cpp): killrot_active;
+    //   the engines (config/propulsion.cpp, engine_config.cpp): th_, thg_main,
+    //     eng_conf, engine_config_applied;
+    //   the animations (mechanisms/animations.cpp): anim_, rot_.
+    // Besides, the constructor sets every default, and a saved block's lines
+    // are read into their members (scenario/state_block.cpp), solar_aux_pos
+    // only there. tools/check_style.sh checks who assigns them.
 
     // Mechanism statuses: MECH_ codes.
     int hf_status;

@@ -73,8 +73,10 @@ constexpr const AnimatedPosition* kReapplied[] = {
 };
 static_assert(std::size(kReapplied) == kMechanismCount + 1, "every animation");
 
-// The members of a line as value references; returns how many there are.
-std::size_t Refs(Vantrel& v, const StateLine& line, std::array<ValueRef, kMaxFields>& refs) {
+// The members of a line as value references (read into) or views (written
+// from a const vessel); returns how many there are.
+template <typename V, typename Ref>
+std::size_t Refs(V& v, const StateLine& line, std::array<Ref, kMaxFields>& refs) {
     std::size_t n = 0;
     for (const Field& f : line.fields) {
         if (f.i != nullptr)
@@ -87,9 +89,9 @@ std::size_t Refs(Vantrel& v, const StateLine& line, std::array<ValueRef, kMaxFie
 
 }  // namespace
 
-void Vantrel::SaveStateLines(FILEHANDLE scn) {
+void Vantrel::SaveStateLines(FILEHANDLE scn) const {
     for (const StateLine& line : kStateLines) {
-        std::array<ValueRef, kMaxFields> refs;
+        std::array<ValueView, kMaxFields> refs;
         const std::size_t n = Refs(*this, line, refs);
         ValueText text;
         FormatValues(line.write_format, refs.data(), n, text);  // fits by the capacity above

@@ -166,7 +166,7 @@ bool ValueText::append_fixed4(double value) {
     return r.ec == std::errc() && append({text, std::size_t(r.ptr - text)});
 }
 
-bool FormatValues(std::string_view format, const ValueRef* values, std::size_t count, ValueText& out) {
+bool FormatValues(std::string_view format, const ValueView* values, std::size_t count, ValueText& out) {
     std::size_t next = 0;
     while (!format.empty()) {
         if (format[0] != '%') {
@@ -177,7 +177,7 @@ bool FormatValues(std::string_view format, const ValueRef* values, std::size_t c
         const std::size_t n = DirectiveLength(format);
         if (n == 0 || next == count) return false;
         const std::string_view directive = format.substr(0, n);
-        const ValueRef& v = values[next++];
+        const ValueView& v = values[next++];
         if (directive == "%d" && v.i != nullptr) {
             if (!out.append_int(*v.i)) return false;
         } else if (directive == "%0.4f" && v.d != nullptr) {

@@ -9,11 +9,15 @@
 
 namespace vantrel {
 
-// A member a scenario value is written from or read into: one of the two is set.
-struct ValueRef {
-    int* i = nullptr;
-    double* d = nullptr;
+// A member a scenario value is read into (ValueRef) or written from
+// (ValueView): one of the two is set.
+template <typename Int, typename Double>
+struct BasicValueRef {
+    Int* i = nullptr;
+    Double* d = nullptr;
 };
+using ValueRef = BasicValueRef<int, double>;
+using ValueView = BasicValueRef<const int, const double>;
 
 // Longest texts of one value: "-2147483648", and "%0.4f" of -DBL_MAX (309
 // digits before the point).
@@ -45,7 +49,7 @@ private:
 // Formats values with a format of "%d" (int), "%0.4f" (double) and literal
 // characters. False if a directive is unknown, does not match its value's
 // type or the text does not fit.
-bool FormatValues(std::string_view format, const ValueRef* values, std::size_t count, ValueText& out);
+bool FormatValues(std::string_view format, const ValueView* values, std::size_t count, ValueText& out);
 
 // Scans text the way scanf does with "%d", "%lf", blanks and literal
 // characters: "%d" and "%lf" skip leading white space, a blank matches any

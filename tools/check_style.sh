@@ -26,5 +26,30 @@ if ! run-clang-tidy -p "$build" -quiet -j "$(nproc)" "$regex" >"$build/tidy.log"
   grep -E -A3 '(warning|error): ' "$build/tidy.log" | head -n 200
   status=1
 fi
+# Who writes the vessel's state (module/vantrel.h): each member pattern, and
+# the files whose code may assign it directly. The constructor sets every
+# default (module/vantrel.cpp); the saved block's lines are read into their
+# members through the table of scenario/state_block.cpp, and the mechanisms'
+# through the pointers of mechanisms/mechanism_table.h: neither shows here.
+owners=(
+  "(hf|magnet|panel1|panelext|panelend|vhf)_(status|pos)|solar_status|last_simdt=mechanisms/sequencer.cpp mechanisms/mechanism_commands.h"
+  "track_mode|track_pos=mechanisms/sun_tracking.cpp"
+  "killrot_active=attitude/damping.cpp"
+  "eng_conf|thg_main|engine_config_applied=config/engine_config.cpp"
+  "th_rcs|th_group|th_main=config/propulsion.cpp"
+  "anim_[a-z0-9]+|rot_[a-z_]+=mechanisms/animations.cpp"
+  "solar_aux_pos=scenario/state_block.cpp"
+)
+echo "check_style.sh: who writes the vessel's state"
+for rule in "${owners[@]}"; do
+  members=${rule%%=*} allowed=" ${rule#*=} module/vantrel.cpp "
+  while IFS=: read -r file line text; do
+    if [[ $allowed != *" $file "* ]]; then
+      echo "$file:$line: assigns one of $members, which only ${rule#*=} and the constructor may: $text"
+      status=1
+    fi
+  done < <(git ls-files -- module attitude config crew mechanisms scenario |
+    xargs grep -nE "(^|[^a-z_&:])($members)\b(\[[^]]*\])?\s*([-+*/]?=[^=]|\+\+|--)|(\+\+|--)([a-z_]+(\.|->))?($members)\b" || true)
+done
 if [[ $status == 0 ]]; then echo "check_style.sh: passed"; else echo "check_style.sh: failed"; fi
 exit "$status"

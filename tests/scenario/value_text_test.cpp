@@ -20,6 +20,7 @@ using vantrel::kMaxFixed4Chars;
 using vantrel::ScanValues;
 using vantrel::StartsWithKey;
 using vantrel::ValueRef;
+using vantrel::ValueView;
 using vantrel::ValueText;
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
@@ -275,7 +276,7 @@ TEST(ValueFormat, AnyDoubleGivesItsFullTextAndReadsBack) {
     // The widest line of the block.
     int low = std::numeric_limits<int>::min();
     double high = -kMax;
-    const ValueRef refs[] = {{&low, nullptr}, {nullptr, &high}, {&low, nullptr}, {nullptr, &high}};
+    const ValueView refs[] = {{&low, nullptr}, {nullptr, &high}, {&low, nullptr}, {nullptr, &high}};
     ValueText line;
     ASSERT_TRUE(FormatValues("%d %0.4f %d %0.4f", refs, 4, line));
     EXPECT_EQ(line.view().size(), 2 * (11 + 1 + 315) + 1);
@@ -285,7 +286,7 @@ TEST(ValueFormat, AnyDoubleGivesItsFullTextAndReadsBack) {
 TEST(ValueFormat, LiteralsAndDirectivesThatDoNotFitFail) {
     int i = 7;
     double d = 0.5;
-    const ValueRef id[] = {{&i, nullptr}, {nullptr, &d}};
+    const ValueView id[] = {{&i, nullptr}, {nullptr, &d}};
     const struct {
         const char* format;
         const char* text;  // null: the format fails
