@@ -4,7 +4,7 @@
 # the sources export (the four entry points, and a test module's hooks).
 function(vantrel_module_library name)
   add_library(${name} SHARED ${ARGN})
-  target_link_libraries(${name} PRIVATE vantrel_core)
+  target_link_libraries(${name} PRIVATE vantrel_vessel)
   set_target_properties(${name} PROPERTIES PREFIX "" CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # Unique symbols would pin the library in memory; a test reopens it afresh.

@@ -8,7 +8,7 @@
 # generator (one file, standard library only) with the build machine's compiler.
 function(vantrel_stand_in_mesh output)
   set(source "${PROJECT_SOURCE_DIR}/tools/make_stand_in_mesh.cpp")
-  if(NOT CMAKE_CROSSCOMPILING OR (CMAKE_CROSSCOMPILING_EMULATOR AND NOT VANTREL_HOST_SDK))
+  if(NOT CMAKE_CROSSCOMPILING OR (CMAKE_CROSSCOMPILING_EMULATOR AND NOT VANTREL_ORBITER_SDK))
     add_executable(make_stand_in_mesh "${source}")
     set(generator ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:make_stand_in_mesh>)
     set(generator_dependency make_stand_in_mesh)

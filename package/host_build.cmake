@@ -16,7 +16,7 @@ else()
 endif()
 string(REGEX MATCH "^[0-9]+" compiler_major "${CMAKE_CXX_COMPILER_VERSION}")
 
-if(NOT VANTREL_HOST_SDK)
+if(NOT VANTREL_ORBITER_SDK)
   set(VANTREL_PACKAGE_PLATFORM "${os}${bits}-vantrel-sim")
   set(VANTREL_LOADS_INTO "\
 Modules/${module_file} is built for vantrel-sim, the headless reference host of

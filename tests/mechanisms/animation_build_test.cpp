@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "mechanisms/visual.h"
+#include "mechanisms/visual_mesh.h"
 #include "sim/world/visual.h"
 #include "support/vessel_fixture.h"
 

@@ -1,5 +1,5 @@
 // Keeping the visual's mesh handle: module-wide, like the host's own view of it.
-#include "mechanisms/visual.h"
+#include "mechanisms/visual_mesh.h"
 
 #include "module/vantrel.h"
 

@@ -3,11 +3,11 @@
 # the import library of the simulator's executable (Orbiter.lib, libOrbiter.dll.a)
 # and the SDK's module support library (Orbitersdk.lib, libOrbitersdk.a).
 find_path(VANTREL_SDK_INCLUDE_DIR Orbitersdk.h
-  PATHS "${VANTREL_HOST_SDK}/include" NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+  PATHS "${VANTREL_ORBITER_SDK}/include" NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH REQUIRED)
 find_library(VANTREL_SDK_ORBITER_LIB NAMES Orbiter orbiter
-  PATHS "${VANTREL_HOST_SDK}/lib" NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+  PATHS "${VANTREL_ORBITER_SDK}/lib" NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH REQUIRED)
 find_library(VANTREL_SDK_SUPPORT_LIB NAMES Orbitersdk orbitersdk
-  PATHS "${VANTREL_HOST_SDK}/lib" NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+  PATHS "${VANTREL_ORBITER_SDK}/lib" NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH REQUIRED)
 
 add_library(vantrel_host_api INTERFACE)
 # SYSTEM: the SDK's own warnings stay out of a -Werror build.
