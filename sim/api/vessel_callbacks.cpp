@@ -31,7 +31,9 @@ void VESSEL2::clbkDockEvent(int, OBJHANDLE) {}
 void VESSEL2::clbkAnimate(double) {}
 int VESSEL2::clbkConsumeDirectKey(char*) { return 0; }
 int VESSEL2::clbkConsumeBufferedKey(DWORD, bool, char*) { return 0; }
-bool VESSEL2::clbkLoadGenericCockpit() { return false; }
+// The generic cockpit is always there (the simulator also turns its camera
+// forward, which this host does not model).
+bool VESSEL2::clbkLoadGenericCockpit() { return true; }
 bool VESSEL2::clbkLoadPanel(int) { return false; }
 bool VESSEL2::clbkPanelMouseEvent(int, int, int, int) { return false; }
 bool VESSEL2::clbkPanelRedrawEvent(int, int, SURFHANDLE) { return false; }

@@ -24,8 +24,10 @@ TEST(FlightPlan, CountsTheFramesOfOneStepLength) {
     ASSERT_TRUE(Load("press g\nstep 0.1\nrun 2 0.1\nstep 0.1 3\nstep 0.5 0\nanim\n", plan, error)) << error;
     EXPECT_EQ(plan.frame_length, 0.1);
     EXPECT_EQ(plan.frames, 24);  // a step of no frames has no length to agree with
-    // The vessel takes every key with Shift: the host never sees these.
+    // The vessel takes every key with Shift: the host never sees these. Keys
+    // it passes on whose actions keep the frame length are flown.
     EXPECT_TRUE(Load("press shift+t\npress shift+r\n", plan, error)) << error;
+    EXPECT_TRUE(Load("press numpad5\npress l\npress multiply\n", plan, error)) << error;
 }
 
 TEST(FlightPlan, RefusesWhatTheHostSimulatorCannotFly) {

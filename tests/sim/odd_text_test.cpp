@@ -104,6 +104,9 @@ TEST(OddText, TheEdgesOfUtf8WordsAndQuotations) {
     } cases[] = {
         {"\xC1\xBF", "\\xC1\\xBF"},  // an overlong two-byte form
         {"\xDF\xBF", "\xDF\xBF"},  // U+07FF, the last two-byte character
+        {"\xE0\xA0\x80", "\xE0\xA0\x80"},  // U+0800, the first three-byte character
+        {"\xE0\x9F\xBF", "\\xE0\\x9F\\xBF"},  // an overlong three-byte form
+        {"\xF0\x90\x80\x80", "\xF0\x90\x80\x80"},  // U+10000, the first four-byte character
         {"\xEF\xBF\xBD", "\xEF\xBF\xBD"},  // U+FFFD, from the last three-byte lead
         {"\xE2\x82\xBF", "\xE2\x82\xBF"},  // U+20BF: a continuation byte of 0xBF
         {"\xF4\x8F\xBF\xBF", "\xF4\x8F\xBF\xBF"},  // U+10FFFF, the last character
