@@ -73,6 +73,15 @@ TEST(ScriptReader, TakesTheEndsOfEachRange) {
     EXPECT_EQ(s.commands[0].steps, 0);
 }
 
+// The groups a script prints are named by type, the last one too; a type
+// past them (a module's own) is "unknown".
+TEST(ScriptOutput, NamesEachGroupTypeAndNoneBeyond) {
+    EXPECT_STREQ(sim::GroupTypeName(THGROUP_MAIN), "main");
+    EXPECT_STREQ(sim::GroupTypeName(THGROUP_ATT_BACK), "back");
+    EXPECT_STREQ(sim::GroupTypeName(THGROUP_TYPE(THGROUP_ATT_BACK + 1)), "unknown");
+    EXPECT_STREQ(sim::GroupTypeName(THGROUP_TYPE(-1)), "unknown");
+}
+
 TEST(ScriptReader, UnknownCommandsAndBadArgumentsNameFileAndLine) {
     struct Case {
         std::string text;
