@@ -2,6 +2,7 @@
 // names that could make the host open a file elsewhere.
 #include <gtest/gtest.h>
 
+#include "sim/formats/class_config.h"
 #include "sim/world/module_loader.h"
 #include "support.h"
 #include "support/vessel_fixture.h"
@@ -41,6 +42,20 @@ TEST_F(ClassLoading, ClassNamesWithAnythingButLettersDigitsUnderscoreAndDashAreR
         EXPECT_EQ(Load(name), nullptr);
         EXPECT_NE(error_.find(std::string("Config/Vessels/") + name + ".cfg"), std::string::npos) << error_;
     }
+}
+
+// The file names Windows takes for a device: the name before the first point,
+// trailing blanks dropped, in any letter case.
+TEST(DeviceNames, AreTheStemWithoutItsExtensionAndTrailingBlanks) {
+    const struct {
+        const char* file;
+        bool device;
+    } kNames[] = {
+        {"NUL", true},      {"nul.scn", true},    {"Aux.tar.gz", true}, {"LPT9 .scn", true},
+        {"com1  ", true},   {" NUL", false},      {"NULL.scn", false},  {"COM10.txt", false},
+        {"x.NUL", false},   {"", false},          {" ", false},         {".scn", false},
+    };
+    for (const auto& n : kNames) EXPECT_EQ(sim::IsWindowsDeviceFileName(n.file), n.device) << '"' << n.file << '"';
 }
 
 TEST_F(ClassLoading, AModuleNameWithAPathIsRefusedWithItsLine) {

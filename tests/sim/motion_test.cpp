@@ -127,6 +127,20 @@ TEST_F(Motion, ATankThatEmptiesMidFrameGivesAFullFrameOfThrust) {
     }
 }
 
+// A vessel of no mass at all (no empty mass, no propellant) with its engines
+// at full level feels no thrust: no division by its mass makes it not finite.
+TEST_F(Motion, AVesselOfNoMassFiringItsEnginesStaysWhereItIs) {
+    sim::Vessel* v = Probe();
+    v->set_empty_mass(0);
+    v->set_propellant(*v->tanks[0], 0);
+    ASSERT_EQ(v->mass(), 0.0);
+    v->set_group_level(THGROUP_MAIN, 1);
+    Move(v, 0.1, 2);
+    EXPECT_LT(length(v->vel()), 1e-20);  // the sun's pull alone: 2.7e-21 m/s
+    EXPECT_EQ(length(v->angvel()), 0.0);
+    EXPECT_EQ(v->pos().x, 1e20);
+}
+
 // Each attitude control turns or moves the vessel the way its name says:
 // rotations move the nose (vessel +z) or the top (vessel +y) toward a global
 // axis, translations push along one.

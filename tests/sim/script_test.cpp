@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "host/keys.h"
+#include "sim/script/key_names.h"
 #include "sim/script/script.h"
 
 namespace {
@@ -71,6 +72,25 @@ TEST(ScriptReader, TakesTheEndsOfEachRange) {
     std::string error;
     ASSERT_TRUE(sim::ParseScript("run 0 0.1\n", "f.txt", s, error)) << error;
     EXPECT_EQ(s.commands[0].steps, 0);
+}
+
+// Key names in any letter case, to the ends of the alphabet; a name that only
+// differs by a character past them is no key.
+TEST(ScriptReader, KeyNamesInAnyLetterCase) {
+    const struct {
+        const char* name;
+        DWORD code;  // 0: no such key
+    } kKeys[] = {
+        {"a", OAPI_KEY_A},     {"A", OAPI_KEY_A}, {"Z", OAPI_KEY_Z}, {"z", OAPI_KEY_Z}, {"NUMPAD5", OAPI_KEY_NUMPAD5},
+        {"F12", OAPI_KEY_F12}, {"[", 0},          {"@", 0},          {"", 0},
+    };
+    for (const auto& k : kKeys) {
+        DWORD code = 0;
+        EXPECT_EQ(sim::KeyCode(k.name, code), k.code != 0) << k.name;
+        if (k.code != 0) {
+            EXPECT_EQ(code, k.code) << k.name;
+        }
+    }
 }
 
 // The groups a script prints are named by type, the last one too; a type
