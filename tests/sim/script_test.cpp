@@ -1,9 +1,15 @@
-// Reading flight scripts: every command form, and errors with file and line.
+// Flight scripts: reading every command form, errors with file and line, and running them.
 #include <gtest/gtest.h>
+
+#include <ostream>
+#include <streambuf>
+#include <string>
 
 #include "host/keys.h"
 #include "sim/script/key_names.h"
 #include "sim/script/script.h"
+#include "sim/script/script_runner.h"
+#include "sim/world/world.h"
 
 namespace {
 
@@ -90,6 +96,26 @@ TEST(ScriptReader, KeyNamesInAnyLetterCase) {
         if (k.code != 0) {
             EXPECT_EQ(code, k.code) << k.name;
         }
+    }
+}
+
+// Output that cannot be written stops the flight at the command that wrote
+// it, the last one too, and the run fails naming that line.
+TEST(ScriptRunner, OutputLostStopsTheFlightAtItsCommand) {
+    struct Full : std::streambuf {
+        int overflow(int) override { return traits_type::eof(); }
+    } full;
+    for (const char* text : {"echo lost\n", "echo lost\nstep 1\n"}) {
+        sim::World& world = sim::World::get();
+        world.reset();
+        sim::Script script;
+        std::string error;
+        ASSERT_TRUE(sim::ParseScript(text, "f.txt", script, error)) << error;
+        std::ostream out(&full);
+        EXPECT_FALSE(sim::RunScript(world, script, out, error)) << text;
+        EXPECT_EQ(error, "f.txt:1: cannot write the output: the flight is stopped") << text;
+        EXPECT_EQ(world.clock().simt, 0.0) << "no step after the output was lost";
+        world.reset();
     }
 }
 
