@@ -68,6 +68,31 @@ constexpr Tableau<11> kRk8{
       (28 - 28 * kR21) / 45, (49 - 7 * kR21) / 18}},
     {0.05, 0, 0, 0, 0, 0, 0, 49.0 / 180, 16.0 / 45, 49.0 / 180, 0.05}};
 
+// What every coefficient of a scheme must meet, so that a mistyped one fails
+// the build: each stage's weights add up to its time fraction, and the final
+// weights integrate c^k exactly for every power k below the order.
+constexpr bool Near(double x, double y) { return (x > y ? x - y : y - x) <= 1e-14; }
+template <std::size_t N>
+constexpr bool Consistent(const Tableau<N>& t, int order) {
+    for (std::size_t i = 0; i < N; ++i) {
+        double sum = 0;
+        for (std::size_t j = 0; j < i; ++j) sum += t.a[i][j];
+        if (!Near(sum, t.c[i])) return false;
+    }
+    for (int k = 0; k < order; ++k) {
+        double sum = 0;
+        for (std::size_t i = 0; i < N; ++i) {
+            double power = 1;
+            for (int p = 0; p < k; ++p) power *= t.c[i];
+            sum += t.b[i] * power;
+        }
+        if (!Near(sum, 1.0 / (k + 1))) return false;
+    }
+    return true;
+}
+static_assert(Consistent(kRk6, 6), "Butcher's scheme as published");
+static_assert(Consistent(kRk8, 8), "Cooper and Verner's scheme as published");
+
 // One stage's state and its derivatives.
 struct Stage {
     VECTOR3 pos, vel;

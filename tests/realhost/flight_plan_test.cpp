@@ -27,7 +27,8 @@ TEST(FlightPlan, CountsTheFramesOfOneStepLength) {
     // The vessel takes every key with Shift: the host never sees these. Keys
     // it passes on whose actions keep the frame length are flown.
     EXPECT_TRUE(Load("press shift+t\npress shift+r\n", plan, error)) << error;
-    EXPECT_TRUE(Load("press numpad5\npress l\npress multiply\n", plan, error)) << error;
+    for (const char* key : {"numpad5", "lbracket", "rbracket", "semicolon", "apostrophe", "l", "a", "multiply"})
+        EXPECT_TRUE(Load(std::string("step 0.1\npress ") + key + "\n", plan, error)) << key << ": " << error;
 }
 
 TEST(FlightPlan, RefusesWhatTheHostSimulatorCannotFly) {

@@ -67,6 +67,8 @@ TEST(MeshReader, MalformedInputIsReportedWithFileAndLine) {
         {"MSHX1\nGROUPS 2\nGEOM 0 0\nMATERIALS 0\n", 4, "expected GEOM of group 1"},
         {geom + "0 0 0\n1 0 0\n0 1 1\nTEXTURES 2\na.dds\n", 8, "expected a texture name"},
         {geom + "0 0 0\n1 0 0\n0 1 1\nMATERIALS 1\nm\n", 8, "expected a MATERIAL block"},
+        {geom + "0 0 0\n1 0 0\n0 1 1\nMATERIALS 2\nm\n", 8, "expected a material name"},
+        {geom + "0 0 0\n", 4, "expected a vertex line"},
     };
     for (const Case& c : cases) {
         sim::Mesh mesh;
