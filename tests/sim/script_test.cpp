@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <sstream>
 #include <streambuf>
 #include <string>
 
@@ -117,6 +118,28 @@ TEST(ScriptRunner, OutputLostStopsTheFlightAtItsCommand) {
         EXPECT_EQ(world.clock().simt, 0.0) << "no step after the output was lost";
         world.reset();
     }
+}
+
+// Where a body is needs no vessel; the first body and the last are there,
+// checked and flown.
+TEST(ScriptRunner, PrintsTheBodiesFromTheSunOn) {
+    sim::World& world = sim::World::get();
+    world.reset();
+    sim::Script script;
+    std::string error;
+    ASSERT_TRUE(sim::ParseScript("body Sun\nbody Nereid\n", "f.txt", script, error)) << error;
+    ASSERT_TRUE(sim::CheckScript(world, script, error, nullptr)) << error;
+    std::ostringstream out;
+    ASSERT_TRUE(sim::RunScript(world, script, out, error)) << error;
+    std::istringstream lines(out.str());
+    for (const char* body : {"Sun", "Nereid"}) {
+        std::string word, name;
+        double x[6];
+        lines >> word >> name >> x[0] >> x[1] >> x[2] >> x[3] >> x[4] >> x[5];
+        EXPECT_TRUE(lines && word == "body" && name == body) << out.str();
+        EXPECT_GT(x[0] * x[0] + x[1] * x[1] + x[2] * x[2], 0.0) << body << ": the barycentre is not at its centre";
+    }
+    world.reset();
 }
 
 // The groups a script prints are named by type, the last one too; a type
