@@ -88,6 +88,7 @@ TEST(ValueScan, ReadsAsScanfDoes) {
         {"30.5", "%d %lf", 2, 30, 0.5},  // the blank matches no white space at all
         {"  -7   +2.5e1", "%d %lf", 2, -7, 25.0},
         {"+4 -0x1.8p1", "%d %lf", 2, 4, -3.0},
+        {"3 0xaF", "%d %lf", 2, 3, 175.0},  // hexadecimal digits to the end of the letters, in either case
         {"0 2.5E-1x", "%d %lf", 2, 0, 0.25},
         {"3 .5", "%d %lf", 2, 3, 0.5},
         {"3 5.", "%d %lf", 2, 3, 5.0},

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "sim/api/library_entry.h"
 #include "sim/formats/class_config.h"
 #include "sim/formats/mesh_file.h"
 #include "sim/formats/scenario_file.h"
@@ -93,6 +94,23 @@ TEST(OddText, TheReadersEdges) {
     EXPECT_TRUE(sim::ParseScenario("BEGIN_SHIPS\nProbe~1:Vantrel\nEND\nEND_SHIPS\n", "f", scn, error)) << error;
     EXPECT_FALSE(sim::ParseScenario("BEGIN_SHIPS\nProbe\x7F:Vantrel\nEND\nEND_SHIPS\n", "f", scn, error));
     EXPECT_NE(error.find("f:2: ship name"), std::string::npos) << error;
+}
+
+// The module's build date as the host reads it: "Mon DD YYYY", the day from
+// 1 to 31 and the year to 9999; anything else is 0.
+TEST(OddText, DatesAsTheHostReadsThem) {
+    const struct {
+        const char* date;
+        int value;
+    } kDates[] = {
+        {"Jun 21 2018", 20180621}, {"Jan 1 0", 101},     {"Dec 31 9999", 99991231}, {"Dec 32 2018", 0},
+        {"Dec 0 2018", 0},         {"Dec 1 10000", 0},   {"June 21 2018", 0},       {"Jun 21 2018 x", 0},
+        {"Jun 21", 0},             {"jun 21 2018", 0},
+    };
+    for (const auto& d : kDates) {
+        std::string text = d.date;
+        EXPECT_EQ(Date2Int(text.data()), d.value) << d.date;
+    }
 }
 
 // UTF-8 at the edges of each lead byte's range, a blank inside a word, and

@@ -261,6 +261,10 @@ TEST_F(Scenario, HostLinesSaveAsTheSimulatorWritesThem) {
          {"  STATUS Orbiting Sun", "  RPOS 0.000 0.000 0.000", "  RVEL 0.0000 0.0000 0.0000",
           "  AROT 0.000 -0.000 0.000", "  VROT 0.0058 0.0000 0.0000", "  PRPLEVEL 0:0.007812", "  NAVFREQ 3 0",
           "  XPDR 0"}},
+        // A later line naming one receiver keeps the other's channel.
+        {{"NAVFREQ 5 7", "NAVFREQ 3"},
+         {"  STATUS Orbiting Sun", "  RPOS 0.000 0.000 0.000", "  RVEL 0.0000 0.0000 0.0000",
+          "  AROT 0.000 -0.000 0.000", "  NAVFREQ 3 7", "  XPDR 0"}},
         // Thrusters that fire, with the decimals of the line before: PRPLEVEL's,
         // VROT's, AROT's; any one character between index and level.
         {{"PRPLEVEL 0:0.5", "THLEVEL 0:1 5=0.25"},

@@ -94,7 +94,7 @@ TEST(SolarSystem, TheSamplerIsExactOnItsGridAndInterpolatesBetween) {
     int evaluations = 0;
     const auto line = [&evaluations](double t) {
         ++evaluations;
-        return sim::Sample{{100, t, 0, 0, 1, 0}};
+        return sim::Sample{{100, t, 0, 0.5, 1, 0}};  // a velocity of its own, to show it is not scaled
     };
     sim::Sampler s;
     s.start(line, 10, sim::SampleForm::Rectangular);
@@ -107,6 +107,7 @@ TEST(SolarSystem, TheSamplerIsExactOnItsGridAndInterpolatesBetween) {
     const double r = (std::hypot(100.0, 30.0) + std::hypot(100.0, 40.0)) / 2;
     EXPECT_NEAR(std::hypot(mid.v[0], mid.v[1]), r, 1e-12);
     EXPECT_NEAR(mid.v[1] / mid.v[0], 0.35, 1e-15) << "along the chord";
+    EXPECT_EQ(mid.v[3], 0.5) << "the velocity interpolated, not scaled with the position";
     EXPECT_DOUBLE_EQ(s.at(30).v[1], 30) << "the frame's start, from the pair before";
     // A step past a whole interval starts the grid again where it lands.
     s.advance(55.25);
