@@ -175,6 +175,7 @@ TEST(ScriptReader, UnknownCommandsAndBadArgumentsNameFileAndLine) {
         {"thrust sideways 1\n", 1, "unknown thruster group \"sideways\""},
         {"thrust main 1.5\n", 1, "from 0 to 1"},
         {"thrust main half\n", 1, "not a number"},
+        {"thrust main\n", 1, "usage: thrust GROUP LEVEL"},
         {"hud 1024\n", 1, "usage: hud W H"},
         {"hud -1 768\n", 1, "width"},
         {"pose -3\n", 1, "mesh group"},

@@ -13,6 +13,16 @@ namespace {
 
 std::vector<std::string> events;
 
+struct FocusEvent {
+    const VESSEL* told;
+    bool getfocus;
+    OBJHANDLE gaining, losing;
+    bool operator==(const FocusEvent& o) const {
+        return told == o.told && getfocus == o.getfocus && gaining == o.gaining && losing == o.losing;
+    }
+};
+std::vector<FocusEvent> focus_events;
+
 // A vessel that only records what the host does to it.
 class Recorder final : public VESSEL3 {
 public:
@@ -31,6 +41,9 @@ public:
         VECTOR3 pos;
     };
     std::vector<Seen> seen;
+    void clbkFocusChanged(bool getfocus, OBJHANDLE gaining, OBJHANDLE losing) override {
+        focus_events.push_back({this, getfocus, gaining, losing});
+    }
     int clbkConsumeDirectKey(char* keystate) override {
         events.push_back(Tag("direct") + (KEYDOWN(keystate, OAPI_KEY_NUMPAD2) ? " numpad2" : ""));
         keystate[OAPI_KEY_NUMPAD2] = 0;  // the vessel's copy only
@@ -49,6 +62,7 @@ protected:
     void SetUp() override {
         world().reset();
         events.clear();
+        focus_events.clear();
         module_ = sim::Module::in_process([](OBJHANDLE h, int fm) -> VESSEL* { return new Recorder(h, fm); },
                                           [](VESSEL* v) { delete static_cast<Recorder*>(v); });
         a_ = world().fleet().create(*module_, "A", "Recorder");
@@ -62,6 +76,20 @@ protected:
     sim::Vessel* a_ = nullptr;
     sim::Vessel* b_ = nullptr;
 };
+
+// Both vessels hear of a focus change, each told whether it gained or lost it,
+// with the vessel gaining and the one losing; the first focus has none losing.
+TEST_F(Step, AFocusChangeTellsTheVesselLosingItAndTheOneGainingIt) {
+    const VESSEL* a = a_->clbk();
+    const VESSEL* b = b_->clbk();
+    world().fleet().focus().set(b_);
+    world().fleet().focus().set(b_);  // no change: no call
+    world().fleet().focus().set(nullptr);
+    EXPECT_EQ(focus_events, (std::vector<FocusEvent>{{a, true, a_, nullptr},
+                                                     {a, false, b_, a_},
+                                                     {b, true, b_, a_},
+                                                     {b, false, nullptr, b_}}));
+}
 
 TEST_F(Step, DirectKeysOfTheFocusThenEveryPreStepThenMotionThenEveryPostStep) {
     EXPECT_EQ(oapiGetSimStep(), 0.0);  // before the first step
