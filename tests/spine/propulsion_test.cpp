@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <map>
+#include <tuple>
 #include <vector>
 
 #include "sim/math/math.h"
@@ -136,7 +137,28 @@ TEST_F(VesselTest, PlumesSitInTheirClustersAndPods) {
         EXPECT_EQ(e.lscale, 1.0);
         EXPECT_EQ(e.wscale, 0.07);
         EXPECT_EQ(e.tex, nullptr);
+        const VECTOR3 push = e.thruster->dir;
+        EXPECT_TRUE(e.dir.x == -push.x && e.dir.y == -push.y && e.dir.z == -push.z)
+            << "a plume of thruster " << v->thruster_index(e.thruster) << " points against its push";
     }
+    // The clusters and the pods are mirror images of one another across the
+    // vessel's x = 0 and y = 0 planes: each plume has its mirror images in
+    // the plumes of the same engine, or of the pod across.
+    const auto has = [](const std::vector<VECTOR3>& ps, VECTOR3 p) {
+        for (const VECTOR3& q : ps)
+            if (q.x == p.x && q.y == p.y && q.z == p.z) return true;
+        return false;
+    };
+    for (int engine = 0; engine < 4; ++engine)
+        for (const VECTOR3& p : plumes[engine])
+            for (VECTOR3 mirror : {VECTOR3{-p.x, p.y, p.z}, VECTOR3{p.x, -p.y, p.z}})
+                EXPECT_TRUE(has(plumes[engine], mirror)) << "engine " << engine << " at " << p.x << " " << p.y;
+    // th_rcs 0 and 5 push along -y, 1 and 6 along +y; 0 and 1 are on +x.
+    for (const auto& [pod, across_x, across_y] : {std::tuple{4, 9, 5}, std::tuple{5, 10, 4}})
+        for (const VECTOR3& p : plumes[pod]) {
+            EXPECT_TRUE(has(plumes[across_x], {-p.x, p.y, p.z})) << "pod " << pod;
+            EXPECT_TRUE(has(plumes[across_y], {p.x, -p.y, p.z})) << "pod " << pod;
+        }
     for (int engine = 0; engine < 4; ++engine) {
         ASSERT_EQ(plumes[engine].size(), 4u);
         int quadrants = 0;
