@@ -5,6 +5,8 @@
 #include <sstream>
 #include <streambuf>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "host/keys.h"
 #include "sim/script/key_names.h"
@@ -118,6 +120,27 @@ TEST(ScriptRunner, OutputLostStopsTheFlightAtItsCommand) {
         EXPECT_EQ(world.clock().simt, 0.0) << "no step after the output was lost";
         world.reset();
     }
+}
+
+// A long flight reports its progress every thousand steps: the time flown and
+// the script's whole, in simulated seconds.
+TEST(ScriptRunner, ReportsProgressEveryThousandSteps) {
+    sim::World& world = sim::World::get();
+    world.reset();
+    sim::Script script;
+    std::string error;
+    ASSERT_TRUE(sim::ParseScript("run 150 0.1\nstep 0.5 2000\n", "f.txt", script, error)) << error;
+    std::vector<std::pair<double, double>> told;
+    std::ostringstream out;
+    ASSERT_TRUE(sim::RunScript(world, script, out, error, nullptr,
+                               [&](double flown, double total) { told.push_back({flown, total}); }))
+        << error;
+    ASSERT_EQ(told.size(), 3u);  // after steps 1000, 2000 and 3000 of 3500
+    EXPECT_NEAR(told[0].first, 100, 1e-9);
+    EXPECT_NEAR(told[1].first, 150 + 0.5 * 500, 1e-9);
+    EXPECT_NEAR(told[2].first, 150 + 0.5 * 1500, 1e-9);
+    EXPECT_EQ(told[0].second, 150 + 0.5 * 2000);
+    world.reset();
 }
 
 // Where a body is needs no vessel; the first body and the last are there,
