@@ -137,6 +137,15 @@ TEST_F(Scenario, BadHostLinesAndUnknownClassesNameFileAndLine) {
     }
 }
 
+// A scenario loaded into a world that has a vessel of one of its names is
+// refused at that ship, and the vessels loaded before it stay.
+TEST_F(Scenario, AShipNamedAsAVesselOfTheWorldIsRefused) {
+    const std::string first = "BEGIN_SHIPS\nP:Vantrel\nEND\nEND_SHIPS\n";
+    ASSERT_TRUE(Load(first)) << error_;
+    EXPECT_FALSE(Load("BEGIN_SHIPS\nQ:Vantrel\nEND\nP:Vantrel\nEND\nEND_SHIPS\n", "again.scn"));
+    EXPECT_EQ(error_, "again.scn:4: a vessel named \"P\" exists already") << error_;
+}
+
 TEST_F(Scenario, AFleetGivesEveryVesselItsOwnObjectAndBlock) {
     ASSERT_TRUE(sim::LoadScenarioFile(world(), std::string(VANTREL_ROOT_DIR) + "/Scenarios/Vantrel/Fleet.scn", error_))
         << error_;

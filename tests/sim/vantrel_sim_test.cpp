@@ -87,6 +87,21 @@ TEST_F(Flight, KeysTheSimulatorWouldActOnAreWarnedOf) {
     EXPECT_EQ(r.err.find("flight.txt:4:"), std::string::npos) << r.err;  // nothing the host does
 }
 
+// A pose without a group is every group's, in order.
+TEST_F(Flight, APoseOfNoGroupPrintsEveryGroup) {
+    const simtest::Run r = Fly("pose\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::istringstream lines(r.out);
+    std::string line;
+    int next = 0;
+    while (std::getline(lines, line)) {
+        if (line.rfind("pose ", 0) == 0) {
+            EXPECT_EQ(line, "pose " + std::to_string(next++));
+        }
+    }
+    EXPECT_EQ(next, 228);
+}
+
 TEST_F(Flight, ReactionWheelsAndMainEnginesShowInRatesAndSummary) {
     const simtest::Run r =
         Fly("hold shift+numpad2\nstep 0.5 2\nrelease all\nangvel\nstep 1\nangvel\n"
