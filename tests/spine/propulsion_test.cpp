@@ -61,6 +61,17 @@ TEST_F(VesselTest, ThrustersPlumesAndGroupsAfterSetup) {
     const Vantrel& vessel = Of(v);
     for (int i = 0; i < 4; ++i) EXPECT_EQ(vessel.th_main[i], v->thrusters[i].get());
     for (int k = 0; k < 20; ++k) EXPECT_EQ(vessel.th_rcs[k], v->thrusters[4 + k].get());
+    // Four quads of five thrusters, each quad at one point, the four points
+    // mirror images across the vessel's x = 0 and z = 0 planes.
+    const VECTOR3 first = v->thrusters[4]->pos;
+    EXPECT_EQ(first.y, 0.0);
+    for (int k = 0; k < 20; ++k) {
+        const VECTOR3 p = v->thrusters[4 + k]->pos;
+        const int quad = k / 5;
+        EXPECT_EQ(p.x, quad % 2 == 0 ? first.x : -first.x) << "th_rcs[" << k << "]";
+        EXPECT_EQ(p.y, 0.0) << "th_rcs[" << k << "]";
+        EXPECT_EQ(p.z, quad < 2 ? first.z : -first.z) << "th_rcs[" << k << "]";
+    }
 }
 
 TEST_F(VesselTest, AttitudeGroupsHoldTheirThrustersInOrder) {
