@@ -148,4 +148,21 @@ TEST_F(Step, APressIsKeyDownWithTheKeyHeldThenKeyUp) {
                                         "up " + k}));
 }
 
+// A key the vessel passes on goes to the host, as its log shows; a consumed
+// one does not. Without a focus vessel nothing takes the key.
+TEST_F(Step, AKeyTheVesselPassesOnGoesToTheHost) {
+    sim::CallLog& log = world().log();
+    log.clear();
+    log.enable();
+    world().keyboard().press(a_, OAPI_KEY_G, false);
+    world().keyboard().press(a_, OAPI_KEY_K, false);
+    log.enable(false);
+    const std::vector<sim::HostCall> to_host = log.of("HostKey");
+    ASSERT_EQ(to_host.size(), 1u);
+    EXPECT_EQ(to_host[0].num, std::vector<double>{double(OAPI_KEY_K)});
+    events.clear();
+    EXPECT_FALSE(world().keyboard().press(nullptr, OAPI_KEY_G, false));
+    EXPECT_TRUE(events.empty());
+}
+
 }  // namespace
