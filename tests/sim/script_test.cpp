@@ -102,58 +102,57 @@ TEST(ScriptReader, KeyNamesInAnyLetterCase) {
     }
 }
 
+// Scripts flown in an empty world, reset before and after each test.
+class ScriptRunner : public ::testing::Test {
+protected:
+    void SetUp() override { world().reset(); }
+    void TearDown() override { world().reset(); }
+    static sim::World& world() { return sim::World::get(); }
+    // The script read from `text`, checked and flown; false with error_ set
+    // where one of them fails.
+    bool Fly(const char* text, std::ostream& out, const sim::FlightProgress& progress = nullptr) {
+        sim::Script script;
+        error_.clear();
+        return sim::ParseScript(text, "f.txt", script, error_) && sim::CheckScript(world(), script, error_, nullptr) &&
+            sim::RunScript(world(), script, out, error_, nullptr, progress);
+    }
+    std::string error_;
+};
+
 // Output that cannot be written stops the flight at the command that wrote
 // it, the last one too, and the run fails naming that line.
-TEST(ScriptRunner, OutputLostStopsTheFlightAtItsCommand) {
+TEST_F(ScriptRunner, OutputLostStopsTheFlightAtItsCommand) {
     struct Full : std::streambuf {
         int overflow(int) override { return traits_type::eof(); }
     } full;
     for (const char* text : {"echo lost\n", "echo lost\nstep 1\n"}) {
-        sim::World& world = sim::World::get();
-        world.reset();
-        sim::Script script;
-        std::string error;
-        ASSERT_TRUE(sim::ParseScript(text, "f.txt", script, error)) << error;
         std::ostream out(&full);
-        EXPECT_FALSE(sim::RunScript(world, script, out, error)) << text;
-        EXPECT_EQ(error, "f.txt:1: cannot write the output: the flight is stopped") << text;
-        EXPECT_EQ(world.clock().simt, 0.0) << "no step after the output was lost";
-        world.reset();
+        EXPECT_FALSE(Fly(text, out)) << text;
+        EXPECT_EQ(error_, "f.txt:1: cannot write the output: the flight is stopped") << text;
+        EXPECT_EQ(world().clock().simt, 0.0) << "no step after the output was lost";
     }
 }
 
 // A long flight reports its progress every thousand steps: the time flown and
 // the script's whole, in simulated seconds.
-TEST(ScriptRunner, ReportsProgressEveryThousandSteps) {
-    sim::World& world = sim::World::get();
-    world.reset();
-    sim::Script script;
-    std::string error;
-    ASSERT_TRUE(sim::ParseScript("run 150 0.1\nstep 0.5 2000\n", "f.txt", script, error)) << error;
+TEST_F(ScriptRunner, ReportsProgressEveryThousandSteps) {
     std::vector<std::pair<double, double>> told;
     std::ostringstream out;
-    ASSERT_TRUE(sim::RunScript(world, script, out, error, nullptr,
-                               [&](double flown, double total) { told.push_back({flown, total}); }))
-        << error;
+    ASSERT_TRUE(Fly("run 150 0.1\nstep 0.5 2000\n", out, [&](double flown, double total) {
+        told.push_back({flown, total});
+    })) << error_;
     ASSERT_EQ(told.size(), 3u);  // after steps 1000, 2000 and 3000 of 3500
     EXPECT_NEAR(told[0].first, 100, 1e-9);
     EXPECT_NEAR(told[1].first, 150 + 0.5 * 500, 1e-9);
     EXPECT_NEAR(told[2].first, 150 + 0.5 * 1500, 1e-9);
     EXPECT_EQ(told[0].second, 150 + 0.5 * 2000);
-    world.reset();
 }
 
 // Where a body is needs no vessel; the first body and the last are there,
 // checked and flown.
-TEST(ScriptRunner, PrintsTheBodiesFromTheSunOn) {
-    sim::World& world = sim::World::get();
-    world.reset();
-    sim::Script script;
-    std::string error;
-    ASSERT_TRUE(sim::ParseScript("body Sun\nbody Nereid\n", "f.txt", script, error)) << error;
-    ASSERT_TRUE(sim::CheckScript(world, script, error, nullptr)) << error;
+TEST_F(ScriptRunner, PrintsTheBodiesFromTheSunOn) {
     std::ostringstream out;
-    ASSERT_TRUE(sim::RunScript(world, script, out, error)) << error;
+    ASSERT_TRUE(Fly("body Sun\nbody Nereid\n", out)) << error_;
     std::istringstream lines(out.str());
     for (const char* body : {"Sun", "Nereid"}) {
         std::string word, name;
@@ -162,7 +161,6 @@ TEST(ScriptRunner, PrintsTheBodiesFromTheSunOn) {
         EXPECT_TRUE(lines && word == "body" && name == body) << out.str();
         EXPECT_GT(x[0] * x[0] + x[1] * x[1] + x[2] * x[2], 0.0) << body << ": the barycentre is not at its centre";
     }
-    world.reset();
 }
 
 // The groups a script prints are named by type, the last one too; a type
