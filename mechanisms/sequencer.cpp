@@ -59,5 +59,3 @@ void Vantrel::StepMechanisms(double simdt) {
         if (s.readies_arrays && status == MECH_DEPLOYED) solar_status = SOLAR_READY;
     }
 }
-
-void Vantrel::KeepStepLength(double simdt) { last_simdt = simdt; }

@@ -1,6 +1,8 @@
 // Moving the deployable mechanisms, one simulation step at a time.
 #pragma once
 
+#include "module/vantrel.h"
+
 namespace vantrel {
 
 // Travel per second of simulated time, the same for every mechanism [1/s].
@@ -14,3 +16,7 @@ inline constexpr double MECH_RATE = 0.05;
 bool StepMechanism(int& status, double& pos, double simdt);
 
 }  // namespace vantrel
+
+// The step's length, kept for the next tracking step [s]; inline, as the
+// post-step calls it every frame.
+inline void Vantrel::KeepStepLength(double simdt) { last_simdt = simdt; }

@@ -2,6 +2,7 @@
 // order, into the folder that owns the work: what a load, a frame, a key, the
 // HUD or a save does, read in one place.
 #include "config/propulsion.h"
+#include "mechanisms/sequencer.h"
 #include "mechanisms/visual_mesh.h"
 #include "module/codes.h"
 #include "module/vantrel.h"

@@ -28,7 +28,7 @@ public:
     void DefineAnimations();  // mechanisms/animations.cpp
     void ApplyEngineConfig();  // config/engine_config.cpp
     void StepMechanisms(double simdt);  // mechanisms/sequencer.cpp
-    void KeepStepLength(double simdt);  // mechanisms/sequencer.cpp
+    void KeepStepLength(double simdt);  // mechanisms/sequencer.h
     void SolarArrayTracking();  // mechanisms/sun_tracking.cpp
     void DampRotation();  // attitude/damping.cpp
     void DriveReactionWheels(char* keystate);  // attitude/reaction_wheels.cpp
@@ -41,7 +41,7 @@ public:
     // The vessel's state, in the order the per-step path reads it together.
     // Each part is written by the code of the folder that owns it, and only
     // read elsewhere (the HUD and the save through const operations):
-    //   the mechanisms (mechanisms/sequencer.cpp, mechanism_commands.h): the
+    //   the mechanisms (mechanisms/sequencer, mechanism_commands.h): the
     //     six statuses and positions, solar_status, last_simdt;
     //   the sun tracking (mechanisms/sun_tracking.cpp): track_mode, track_pos;
     //   attitude control (attitude/damping.cpp): killrot_active;

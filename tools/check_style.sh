@@ -32,7 +32,7 @@ fi
 # members through the table of scenario/state_block.cpp, and the mechanisms'
 # through the pointers of mechanisms/mechanism_table.h: neither shows here.
 owners=(
-  "(hf|magnet|panel1|panelext|panelend|vhf)_(status|pos)|solar_status|last_simdt=mechanisms/sequencer.cpp mechanisms/mechanism_commands.h"
+  "(hf|magnet|panel1|panelext|panelend|vhf)_(status|pos)|solar_status|last_simdt=mechanisms/sequencer.cpp mechanisms/sequencer.h mechanisms/mechanism_commands.h"
   "track_mode|track_pos=mechanisms/sun_tracking.cpp"
   "killrot_active=attitude/damping.cpp"
   "eng_conf|thg_main|engine_config_applied=config/engine_config.cpp"

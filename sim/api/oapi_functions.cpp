@@ -9,7 +9,7 @@
 #include "sim/world/world.h"
 
 void InitLib(HINSTANCE hModule) {
-    if (sim::HostSeam* seam = sim::World::get().seam()) seam->init_lib_called(hModule);
+    sim::World::get().seam().init_lib_called(hModule);
     if (sim::logging()) sim::LogCall("InitLib", {}, {hModule});
 }
 

@@ -152,8 +152,7 @@ UINT VESSEL::AddExhaust(THRUSTER_HANDLE th, double lscale, double wscale, const 
 THGROUP_HANDLE VESSEL::CreateThrusterGroup(THRUSTER_HANDLE* th, int nthruster, THGROUP_TYPE thgt) const {
     sim::Vessel& v = Rec(hVessel_);
     THGROUP_HANDLE h = nullptr;
-    const sim::HostSeam* seam = sim::World::get().seam();
-    if (!seam || !seam->thruster_group_fails()) {
+    if (!sim::World::get().seam().thruster_group_fails()) {
         auto group = std::make_unique<sim::ThrusterGroup>();
         group->type = thgt;
         if (nthruster > 0) group->members.reserve(static_cast<std::size_t>(nthruster));  // rebuilt on every selection

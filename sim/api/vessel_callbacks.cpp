@@ -50,8 +50,7 @@ bool VESSEL3::clbkLoadPanel2D(int, PANELHANDLE, DWORD, DWORD) { return false; }
 
 bool VESSEL3::clbkDrawHUD(int mode, const HUDPAINTSPEC* hps, oapi::Sketchpad* skp) {
     if (sim::logging()) sim::LogCall("VESSEL3::clbkDrawHUD", {double(mode)}, {hps, skp});
-    const sim::HostSeam* seam = sim::World::get().seam();
-    return !seam || seam->base_hud_drawn();
+    return sim::World::get().seam().base_hud_drawn();
 }
 
 void VESSEL3::clbkRenderHUD(int, const HUDPAINTSPEC*, SURFHANDLE) {}

@@ -1,7 +1,7 @@
 // Where a test program makes the host fail, or watches what it does not log:
-// the host asks the seam attached to its world. With none attached, as in
-// every program users run, a mesh loads if its file reads, a thruster group is
-// always made and the default HUD is drawn.
+// the host asks the seam attached to its world. Until a test attaches one,
+// as in every program users run, the world's own answers: a mesh loads if
+// its file reads, a thruster group is always made and the default HUD is drawn.
 #pragma once
 
 #include "host/Orbitersdk.h"
@@ -21,6 +21,15 @@ public:
 
 protected:
     ~HostSeam() = default;  // the test owns its seam
+};
+
+// The host as it is: nothing faked, nothing watched.
+class NoSeam final : public HostSeam {
+public:
+    bool mesh_load_fails() const override { return false; }
+    bool thruster_group_fails() const override { return false; }
+    bool base_hud_drawn() const override { return true; }
+    void init_lib_called(HINSTANCE) override {}
 };
 
 }  // namespace sim

@@ -21,7 +21,7 @@ MESHHANDLE MeshStore::add(Mesh mesh) {
 }
 
 MESHHANDLE MeshStore::load_global(const std::string& name) {
-    if (seam_ && seam_->mesh_load_fails()) {  // the store is left alone: vessels may hold its meshes
+    if (seam_->mesh_load_fails()) {  // the store is left alone: vessels may hold its meshes
         warnings_.add("mesh \"" + name + "\" not loaded, the vessel goes on without it: " + root_ + "/Meshes/" + name +
                       ".msh: cannot read file (fault injected)");
         return nullptr;

@@ -16,7 +16,7 @@ class Warnings;
 
 class OAPIFUNC MeshStore {
 public:
-    // Loads from under `root`; the seam and warnings are the world's.
+    // Loads from under `root`; the seam (never null) and warnings are the world's.
     MeshStore(const std::string& root, HostSeam* const& seam, Warnings& warnings);
     MeshStore(const MeshStore&) = delete;
     MeshStore& operator=(const MeshStore&) = delete;

@@ -61,9 +61,9 @@ public:
     const BodyState& body_now(int body) { return solar().now(body); }
     // The host calls a module makes, for traces and tests (off unless enabled).
     CallLog& log() { return log_; }
-    // The test's seam, or null (host_seam.h).
-    HostSeam* seam() const { return seam_; }
-    void attach_seam(HostSeam* seam) { seam_ = seam; }
+    // The test's seam, or the host's own answers (host_seam.h); null detaches.
+    HostSeam& seam() const { return *seam_; }
+    void attach_seam(HostSeam* seam) { seam_ = seam != nullptr ? seam : &no_seam_; }
     // A vessel placed: its sources are scanned, its reference body chosen.
     void placed(Vessel& v);
 
@@ -80,7 +80,8 @@ private:
     // In this order: the parts below refer to these.
     std::string root_ = ".";
     CallLog log_;
-    HostSeam* seam_ = nullptr;
+    NoSeam no_seam_;
+    HostSeam* seam_ = &no_seam_;
     Warnings warnings_;
 
     Clock clock_;
