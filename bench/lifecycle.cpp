@@ -1,6 +1,7 @@
 // Making and destroying a vessel: ovcInit with the animation definitions, and ovcExit.
 #include <memory>
-#include <optional>
+#include <variant>
+#include <vector>
 
 #include "bench/harness.h"
 #include "bench/registry.h"
@@ -50,20 +51,22 @@ void ExitLoop(benchmark::State& state, sim::Module& module) {
 }
 
 // The floor of a construction: the seven animations and 107 components made
-// with the vessel's arguments, in its order, parents as it named them.
+// with the vessel's arguments, in its order, parents as it named them, each
+// component on a record of the floor vessel's own, as the vessel's are.
+using FloorRecord = std::variant<MGROUP_ROTATE, MGROUP_TRANSLATE>;
+
 struct AnimationScript {
     struct Step {
         bool create;  // CreateAnimation, else AddAnimationComponent
         double initial_state;
         UINT anim;
         double state0, state1;
-        MGROUP_TRANSFORM* trans;
+        std::size_t record;  // index into `records`
         int parent;  // index of the step that made the parent, or -1
     };
     std::vector<Step> steps;
-    // The vessel's own three records, copied: the floor's components point to these.
-    std::optional<MGROUP_ROTATE> own[3];  // the host's records have no default constructor
-    HandlePairs own_pairs;
+    std::vector<FloorRecord> records;  // the vessel's records, copied; each floor vessel copies them again
+    std::vector<const void*> vessel_records;  // where the recorded vessel kept each
 };
 
 AnimationScript& Script() {
@@ -73,7 +76,7 @@ AnimationScript& Script() {
 
 class AnimationFloor final : public VESSEL3 {
 public:
-    AnimationFloor(OBJHANDLE h, int fmodel) : VESSEL3(h, fmodel) {
+    AnimationFloor(OBJHANDLE h, int fmodel) : VESSEL3(h, fmodel), records_(Script().records) {
         const AnimationScript& script = Script();
         ANIMATIONCOMPONENT_HANDLE made[160] = {};
         for (std::size_t i = 0; i < script.steps.size() && i < 160; ++i) {
@@ -81,10 +84,17 @@ public:
             if (s.create)
                 CreateAnimation(s.initial_state);
             else
-                made[i] =
-                    AddAnimationComponent(s.anim, s.state0, s.state1, s.trans, s.parent < 0 ? nullptr : made[s.parent]);
+                made[i] = AddAnimationComponent(s.anim, s.state0, s.state1, Transform(s.record),
+                                                s.parent < 0 ? nullptr : made[s.parent]);
         }
     }
+
+    MGROUP_TRANSFORM* Transform(std::size_t i) {
+        return std::visit([](auto& r) -> MGROUP_TRANSFORM* { return &r; }, records_[i]);
+    }
+
+private:
+    std::vector<FloorRecord> records_;
 };
 
 sim::Module& FloorModule() {
@@ -92,6 +102,13 @@ sim::Module& FloorModule() {
         sim::Module::in_process([](OBJHANDLE h, int fmodel) -> VESSEL* { return new AnimationFloor(h, fmodel); },
                                 [](VESSEL* v) { delete static_cast<AnimationFloor*>(v); });
     return *module;
+}
+
+// A copy of the record a recorded component pointed to.
+FloorRecord CopyOf(const void* handle) {
+    const auto* t = static_cast<const MGROUP_TRANSFORM*>(handle);
+    if (t->Type() == MGROUP_TRANSFORM::ROTATE) return *static_cast<const MGROUP_ROTATE*>(t);
+    return *static_cast<const MGROUP_TRANSLATE*>(t);
 }
 
 // Records one construction by the vessel, writes the floor's script from it and
@@ -103,15 +120,7 @@ std::string PrepareFloor() {
     const auto vessel = Record([&] { rec = w.fleet().create(module, "Probe", "Vantrel"); });
     if (rec == nullptr) return "the module made no vessel";
     AnimationScript& script = Script();
-    script.steps.clear();
-    const Vantrel& v = Of(rec);
-    const MGROUP_ROTATE* own[3] = {v.rot_track.get(), v.rot_wing_minus_x.get(), v.rot_wing_plus_x.get()};
-    script.own_pairs.clear();
-    for (int k = 0; k < 3; ++k) {
-        if (own[k] == nullptr) continue;
-        script.own[k].emplace(*own[k]);
-        script.own_pairs.push_back({own[k], &*script.own[k]});
-    }
+    script = AnimationScript{};
     for (const sim::HostCall& c : vessel) {
         AnimationScript::Step s{};
         s.parent = -1;
@@ -122,9 +131,9 @@ std::string PrepareFloor() {
             s.anim = static_cast<UINT>(c.num.at(0));
             s.state0 = c.num.at(1);
             s.state1 = c.num.at(2);
-            s.trans = static_cast<MGROUP_TRANSFORM*>(const_cast<void*>(c.handles.at(0)));
-            for (const auto& p : script.own_pairs)
-                if (p.first == s.trans) s.trans = static_cast<MGROUP_TRANSFORM*>(const_cast<void*>(p.second));
+            s.record = script.records.size();
+            script.records.push_back(CopyOf(c.handles.at(0)));
+            script.vessel_records.push_back(c.handles.at(0));
             for (std::size_t i = 0; i < script.steps.size(); ++i)
                 if (c.handles.at(1) != nullptr && vessel[i].result == c.handles.at(1)) s.parent = static_cast<int>(i);
         } else {
@@ -134,8 +143,16 @@ std::string PrepareFloor() {
     }
     sim::Vessel* floor = nullptr;
     const auto ours = Record([&] { floor = w.fleet().create(FloorModule(), "Probe", "Vantrel"); });
-    std::string diff = CallsDiffer(vessel, ours, script.own_pairs);
-    if (floor != nullptr) w.fleet().destroy(floor);
+    std::string diff = "the floor made no vessel";
+    if (floor != nullptr) {
+        // Each vessel's record stands for the floor's copy of it.
+        auto& made = *static_cast<AnimationFloor*>(floor->iface);
+        HandlePairs records;
+        for (std::size_t i = 0; i < script.vessel_records.size(); ++i)
+            records.push_back({script.vessel_records[i], made.Transform(i)});
+        diff = CallsDiffer(vessel, ours, records);
+        w.fleet().destroy(floor);
+    }
     w.fleet().destroy(rec);
     return diff;
 }

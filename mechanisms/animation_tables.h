@@ -151,8 +151,4 @@ constexpr bool EveryPartListsItsCount() {
 }
 static_assert(EveryPartListsItsCount(), "a rotation's group count matches its list");
 
-// Records built once per process: all but the tracking rotation and the two wing roots.
-inline constexpr std::size_t kSharedRecordCount = kComponentCount - 3;
-static_assert(kSharedRecordCount == 104, "104 shared transform records");
-
 }  // namespace vantrel

@@ -1,5 +1,6 @@
 #include "module/vantrel.h"
 
+#include "mechanisms/animation_records.h"
 #include "mechanisms/sun_tracking.h"
 #include "module/codes.h"
 
@@ -43,3 +44,7 @@ Vantrel::Vantrel(OBJHANDLE hVessel, int flightmodel)
       anim_hf(0) {
     DefineAnimations();
 }
+
+// The records go with the vessel: the host drops its animation components
+// after ovcExit without reading them.
+Vantrel::~Vantrel() = default;

@@ -5,9 +5,16 @@
 
 #include "Orbitersdk.h"
 
+namespace vantrel {
+struct AnimationRecords;  // mechanisms/animation_records.h
+}  // namespace vantrel
+
 class Vantrel final : public VESSEL3 {
 public:
     Vantrel(OBJHANDLE hVessel, int flightmodel);
+    ~Vantrel();
+    Vantrel(const Vantrel&) = delete;
+    Vantrel& operator=(const Vantrel&) = delete;
 
     using VESSEL3::clbkDrawHUD;
 
@@ -47,7 +54,7 @@ public:
     //   attitude control (attitude/damping.cpp): killrot_active;
     //   the engines (config/propulsion.cpp, engine_config.cpp): th_, thg_main,
     //     eng_conf, engine_config_applied;
-    //   the animations (mechanisms/animations.cpp): anim_, rot_.
+    //   the animations (mechanisms/animations.cpp): anim_.
     // Besides, the constructor sets every default, and a saved block's lines
     // are read into their members (scenario/state_block.cpp), solar_aux_pos
     // only there. tools/check_style.sh checks who assigns them.
@@ -76,11 +83,9 @@ public:
     THRUSTER_HANDLE th_group[4];  // scratch list for CreateThrusterGroup
     THGROUP_HANDLE thg_main;
     THRUSTER_HANDLE th_main[4];
-    // Per-vessel transform records; the host's animations refer to them for as
-    // long as the vessel exists.
-    std::unique_ptr<MGROUP_ROTATE> rot_track;
-    std::unique_ptr<MGROUP_ROTATE> rot_wing_minus_x;
-    std::unique_ptr<MGROUP_ROTATE> rot_wing_plus_x;
+    // The vessel's own transform records; the host's animations refer to them
+    // for as long as the vessel exists.
+    std::unique_ptr<vantrel::AnimationRecords> anim_records;
     int eng_conf;  // EngineConfig code: 0..3 select 4..1 engines
     bool engine_config_applied;  // ApplyEngineConfig has run at least once
     UINT anim_magnet;

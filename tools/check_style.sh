@@ -37,7 +37,7 @@ owners=(
   "killrot_active=attitude/damping.cpp"
   "eng_conf|thg_main|engine_config_applied=config/engine_config.cpp"
   "th_rcs|th_group|th_main=config/propulsion.cpp"
-  "anim_[a-z0-9]+|rot_[a-z_]+=mechanisms/animations.cpp"
+  "anim_[a-z0-9_]+=mechanisms/animations.cpp"
   "solar_aux_pos=scenario/state_block.cpp"
 )
 echo "check_style.sh: who writes the vessel's state"

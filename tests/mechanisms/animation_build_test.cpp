@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "mechanisms/animation_records.h"
 #include "mechanisms/visual_mesh.h"
 #include "sim/world/visual.h"
 #include "support/vessel_fixture.h"
@@ -96,38 +97,42 @@ TEST_F(VesselTest, PlusXWingMirrorsMinusXWing) {
     }
 }
 
-bool SameRotation(const MGROUP_TRANSFORM* p, const MGROUP_TRANSFORM* q) {
+// The same record as the host reads it: type, groups and the numbers of its motion.
+bool SameRecord(const MGROUP_TRANSFORM* p, const MGROUP_TRANSFORM* q) {
     if (p->Type() != q->Type() || p->mesh != q->mesh || p->grp != q->grp || p->ngrp != q->ngrp) return false;
-    if (p->Type() != MGROUP_TRANSFORM::ROTATE) return false;
+    if (p->Type() == MGROUP_TRANSFORM::TRANSLATE) {
+        const auto& a = static_cast<const MGROUP_TRANSLATE&>(*p);
+        const auto& b = static_cast<const MGROUP_TRANSLATE&>(*q);
+        return a.shift.x == b.shift.x && a.shift.y == b.shift.y && a.shift.z == b.shift.z;
+    }
     const auto& a = static_cast<const MGROUP_ROTATE&>(*p);
     const auto& b = static_cast<const MGROUP_ROTATE&>(*q);
     return a.ref.x == b.ref.x && a.ref.y == b.ref.y && a.ref.z == b.ref.z && a.axis.x == b.axis.x &&
         a.axis.y == b.axis.y && a.axis.z == b.axis.z && a.angle == b.angle;
 }
 
-TEST_F(VesselTest, SecondVesselSharesAllButThreeRecords) {
+// The simulator's graphics client moves a child component's record in place
+// as it moves the parent: a record shared by two vessels would carry one
+// vessel's pose into the other's visual.
+TEST_F(VesselTest, EveryVesselHasRecordsOfItsOwn) {
     const sim::Vessel* first = Construct("A");
     const sim::Vessel* second = Construct("B");
     ASSERT_EQ(first->components.size(), 107u);
     ASSERT_EQ(second->components.size(), 107u);
-    const std::set<int> own = {5, 6, 57};
-    int shared = 0;
-    for (int n = 1; n <= 107; ++n) {
-        const MGROUP_TRANSFORM* a = first->components[n - 1]->trans;
-        const MGROUP_TRANSFORM* b = second->components[n - 1]->trans;
-        if (own.count(n)) {
-            EXPECT_NE(a, b) << "component " << n;
-            EXPECT_TRUE(SameRotation(a, b)) << "component " << n;
-        } else {
-            EXPECT_EQ(a, b) << "component " << n;
-            ++shared;
+    std::set<const MGROUP_TRANSFORM*> records;
+    for (const sim::Vessel* v : {first, second}) {
+        // Each record lies in its vessel's own block.
+        const auto* block = reinterpret_cast<const char*>(Of(const_cast<sim::Vessel*>(v)).anim_records.get());
+        ASSERT_NE(block, nullptr);
+        for (const auto& c : v->components) {
+            const auto* at = reinterpret_cast<const char*>(c->trans);
+            EXPECT_TRUE(at >= block && at < block + sizeof(vantrel::AnimationRecords));
+            records.insert(c->trans);
         }
     }
-    EXPECT_EQ(shared, 104);
-    const Vantrel& v = Of(const_cast<sim::Vessel*>(second));
-    EXPECT_EQ(v.rot_track.get(), second->components[4]->trans);
-    EXPECT_EQ(v.rot_wing_minus_x.get(), second->components[5]->trans);
-    EXPECT_EQ(v.rot_wing_plus_x.get(), second->components[56]->trans);
+    EXPECT_EQ(records.size(), 214u) << "no record serves two components";
+    for (std::size_t i = 0; i < 107; ++i)
+        EXPECT_TRUE(SameRecord(first->components[i]->trans, second->components[i]->trans)) << "component " << i + 1;
 }
 
 TEST_F(VesselTest, RecordsHoldTheirValuesInSinglePrecisionRadians) {
