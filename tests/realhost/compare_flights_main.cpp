@@ -1,7 +1,7 @@
-// compare-flights [--seconds T] [--margins FILE] [--mesh MESH] REFERENCE REAL_HOST:
+// compare-flights [--seconds T] [--frames N] [--margins FILE] [--mesh MESH] REFERENCE REAL_HOST:
 // exit 0 when the two outputs of one script agree, 1 with every disagreement
 // printed, 2 when a file cannot be read. T is the flight's simulated length
-// [s]; with --margins, each quantity's closest approach to its tolerance is
+// [s], N its frames; with --margins, each quantity's closest approach to its tolerance is
 // appended to FILE, a line each: SHARE WORST QUANTITY. With --mesh, the
 // reference's poses are compared as the vertices they give MESH's groups (the
 // host simulator's drawing run prints its groups' vertices as drawn).
@@ -18,12 +18,13 @@
 #include "sim/text/text_lines.h"
 
 int main(int argc, char** argv) {
-    double seconds = 0;
+    realhost::FlightLength length;
     std::string margins_file, mesh_file;
     int i = 1;
     for (; i + 1 < argc && std::string(argv[i]).rfind("--", 0) == 0; i += 2) {
         const std::string option = argv[i];
-        if (option == "--seconds" && sim::ParseDouble(argv[i + 1], seconds) && seconds >= 0) continue;
+        if (option == "--seconds" && sim::ParseDouble(argv[i + 1], length.seconds) && length.seconds >= 0) continue;
+        if (option == "--frames" && sim::ParseInt(argv[i + 1], length.frames) && length.frames >= 0) continue;
         if (option == "--margins" || option == "--mesh") {
             (option == "--mesh" ? mesh_file : margins_file) = argv[i + 1];
             continue;
@@ -31,7 +32,7 @@ int main(int argc, char** argv) {
         i = argc;  // refused: the usage below
     }
     if (argc - i != 2) {
-        std::cerr << "usage: compare-flights [--seconds T] [--margins FILE] [--mesh MESH] REFERENCE_OUTPUT "
+        std::cerr << "usage: compare-flights [--seconds T] [--frames N] [--margins FILE] [--mesh MESH] REFERENCE_OUTPUT "
                      "REAL_HOST_OUTPUT\n";
         return 2;
     }
@@ -50,7 +51,7 @@ int main(int argc, char** argv) {
         ref = drawn;
     }
     realhost::Margins margins;
-    const std::string report = realhost::CompareFlights(ref, real, seconds, &margins);
+    const std::string report = realhost::CompareFlights(ref, real, length, &margins);
     if (!margins_file.empty()) {
         std::ofstream out(margins_file, std::ios::app);
         for (const auto& [name, m] : margins) out << m.share << ' ' << m.worst << ' ' << name << '\n';

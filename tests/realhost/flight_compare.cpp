@@ -14,8 +14,8 @@ namespace {
 // How closely a number must agree: what the vessel decides by itself (keys,
 // mechanisms, engine groups) exactly; what the host's physics gives within
 // the differences that remain between the two hosts, each named. A tolerance
-// may grow with the flight's length T: absolute + min(per_second T, growth_cap)
-// + per_second2 T^2.
+// may grow with the flight's length T and its frames N: absolute +
+// min(per_second T, growth_cap) + per_second2 T^2 + per_frame N.
 struct Tolerance {
     const char* name;
     double absolute;
@@ -23,6 +23,7 @@ struct Tolerance {
     double per_second = 0;
     double per_second2 = 0;
     double growth_cap = 1e300;
+    double per_frame = 0;
 };
 
 constexpr Tolerance kExact{"", 0, 0};
@@ -54,11 +55,14 @@ struct LineRule {
 };
 
 // A vertex of a posed mesh group [m]: the graphics client keeps vertices as
-// floats (1e-6 m at the mesh's 10 m) and moves them by each animation's
-// change since the frame before, so its rounding gathers while an animation
-// runs: 4e-5 m after 20 s of deployment, 1.6e-4 m after 100 s of tracking,
-// both in 0.1 s frames.
-constexpr Tolerance kVertex{"vertex", 1e-4, 0, 2e-6};
+// floats (1e-6 m at the mesh's 10 m) and, in each frame an animation moves,
+// transforms them by each moving component's change since the frame before,
+// once for every component that carries them (up to six nested ones, half a
+// float's unit, 4.8e-7 m, each). So its rounding gathers frame by frame,
+// whatever the frame's length: measured at worst 5.6e-7 m a frame (0.02 s
+// frames, 1050 of them, the mechanisms deploying and the arrays turning),
+// 2.8e-7 m in 1 s frames and 1.6e-7 m in 0.1 s frames.
+constexpr Tolerance kVertex{"vertex", 1e-5, 0, 0, 0, 1e300, 1e-6};
 
 constexpr LineRule kRules[] = {
     {"vertex", "", 1, kVertex}, {"angvel", "", 1, kRate},   {"anim", "4", 2, kTracking},  // the arrays' sun tracking
@@ -76,6 +80,7 @@ constexpr Tolerance kSummaryFields[] = {kExact, kExact, kExact, kTime, kExact, k
 // What a comparison of one flight knows besides its two lines.
 struct Context {
     double seconds;
+    double frames;
     Margins* margins;
 };
 
@@ -85,7 +90,8 @@ bool Close(double a, double b, const Tolerance& t, double slack, const Context& 
     if (a == b) return true;
     const double scale = std::max(std::fabs(a), std::fabs(b));
     const double allowed = std::max(
-        t.absolute + std::min(t.per_second * ctx.seconds, t.growth_cap) + t.per_second2 * ctx.seconds * ctx.seconds,
+        t.absolute + std::min(t.per_second * ctx.seconds, t.growth_cap) + t.per_second2 * ctx.seconds * ctx.seconds +
+            t.per_frame * ctx.frames,
         t.relative * scale);
     const double excess = std::max(0.0, std::fabs(a - b) - slack);
     if (ctx.margins != nullptr) {
@@ -216,8 +222,9 @@ std::vector<std::string_view> Lines(std::string_view text) {
 
 }  // namespace
 
-std::string CompareFlights(std::string_view reference, std::string_view real_host, double seconds, Margins* margins) {
-    const Context ctx{seconds, margins};
+std::string CompareFlights(std::string_view reference, std::string_view real_host, const FlightLength& length,
+                           Margins* margins) {
+    const Context ctx{length.seconds, static_cast<double>(length.frames), margins};
     const std::vector<std::string_view> ref = Lines(reference), real = Lines(real_host);
     std::string report;
     const std::size_t n = std::max(ref.size(), real.size());

@@ -16,11 +16,17 @@ struct Margin {
 };
 using Margins = std::map<std::string, Margin>;
 
+// How long the flight was: the tolerances of position and velocity grow with
+// its simulated seconds, the drawn vertices' with its frames.
+struct FlightLength {
+    double seconds = 0;
+    int frames = 0;
+};
+
 // Empty when the two outputs agree; otherwise one entry a disagreement:
-// "line N: WHY\n  reference: ...\n  real host: ...". `seconds` is the
-// flight's simulated length, which the tolerances of position and velocity
-// grow with; `margins`, when given, gathers how close each quantity came.
-std::string CompareFlights(std::string_view reference, std::string_view real_host, double seconds = 0,
+// "line N: WHY\n  reference: ...\n  real host: ...". `margins`, when given,
+// gathers how close each quantity came.
+std::string CompareFlights(std::string_view reference, std::string_view real_host, const FlightLength& length = {},
                            Margins* margins = nullptr);
 
 }  // namespace realhost

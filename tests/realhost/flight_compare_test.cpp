@@ -77,12 +77,12 @@ TEST(CompareFlights, ReportsBothLinesOfADisagreement) {
 TEST(CompareFlights, PositionsAndVelocitiesAgreeToTheirDigitsHoweverLongTheFlight) {
     const char* ref = "RPOS 1000.000 0.000 0.000\nRVEL 1.0000 0 0\n";
     for (double seconds : {10.0, 3600.0}) {
-        EXPECT_NE(realhost::CompareFlights(ref, "RPOS 1000.004 0.000 0.000\nRVEL 1.0000 0 0\n", seconds), "");
-        EXPECT_NE(realhost::CompareFlights(ref, "RPOS 1000.000 0.000 0.000\nRVEL 1.0002 0 0\n", seconds), "");
-        EXPECT_EQ(realhost::CompareFlights(ref, "RPOS 1000.001 0.000 0.000\nRVEL 1.0001 0 0\n", seconds), "");
+        EXPECT_NE(realhost::CompareFlights(ref, "RPOS 1000.004 0.000 0.000\nRVEL 1.0000 0 0\n", {seconds}), "");
+        EXPECT_NE(realhost::CompareFlights(ref, "RPOS 1000.000 0.000 0.000\nRVEL 1.0002 0 0\n", {seconds}), "");
+        EXPECT_EQ(realhost::CompareFlights(ref, "RPOS 1000.001 0.000 0.000\nRVEL 1.0001 0 0\n", {seconds}), "");
     }
     realhost::Margins margins;
-    realhost::CompareFlights(ref, "RPOS 1000.002 0.000 0.000\nRVEL 1.0000 0 0\n", 3600, &margins);
+    realhost::CompareFlights(ref, "RPOS 1000.002 0.000 0.000\nRVEL 1.0000 0 0\n", {3600}, &margins);
     EXPECT_NEAR(margins["position"].worst, 0.002 - 0.001, 1e-9);  // beyond the printed digits
     EXPECT_NEAR(margins["position"].share, (0.002 - 0.001) / 1e-3, 1e-6);
 }
@@ -105,6 +105,17 @@ TEST(DrawnPoses, TheReferencesPoseIsComparedAsTheVerticesItGivesTheMesh) {
     EXPECT_NE(error.find("line 1: pose of group 2, and the mesh has 2"), std::string::npos) << error;
     EXPECT_FALSE(realhost::DrawPoses("pose 0\n1 0 0 0\n0 1 0\n", mesh, drawn, error));
     EXPECT_NE(error.find("row 2 is not four numbers"), std::string::npos) << error;
+}
+
+// The client's float rounding gathers a frame at a time: what a long flight
+// of short frames may drift, a short flight of long ones may not.
+TEST(CompareFlights, DrawnVerticesMayDriftWithTheFramesNotTheSeconds) {
+    const char* ref = "pose 1 vertices 1\nvertex 8.5 0 3\n";
+    const char* drifted = "pose 1 vertices 1\nvertex 8.5005 0 3\n";
+    EXPECT_EQ(realhost::CompareFlights(ref, drifted, {21, 1050}), "");
+    EXPECT_NE(realhost::CompareFlights(ref, drifted, {60, 60}), "");
+    EXPECT_NE(realhost::CompareFlights(ref, drifted, {1000, 10}), "");
+    EXPECT_NE(realhost::CompareFlights(ref, "pose 1 vertices 1\nvertex 8.5 0.0001 3\n", {1, 10}), "");
 }
 
 }  // namespace

@@ -108,10 +108,11 @@ fi
 "$VANTREL_SIM" "$scn" --root "$VANTREL_DATA_ROOT" --script "$work/reference-script.txt" \
   --save "$work/reference.scn" >"$work/reference.out"
 
-# The flight's length, which the tolerances of position and velocity grow with
-# (the reference flies one frame more).
+# The flight's length, which the tolerances of position and velocity grow
+# with, and its frames, which the drawn vertices' grow with (the reference
+# flies one frame more).
 seconds=$(awk -v n="$((frames + ${waited:-0}))" -v dt="$step" 'BEGIN { printf "%.6f", (n + 1) * dt }')
-compare=("$COMPARE_FLIGHTS" --seconds "$seconds")
+compare=("$COMPARE_FLIGHTS" --seconds "$seconds" --frames $((frames + ${waited:-0} + 1)))
 mesh=$VANTREL_DATA_ROOT/Meshes/Vantrel4.msh
 if [[ -n ${VANTREL_MARGINS:-} ]]; then compare+=(--margins "$VANTREL_MARGINS"); fi
 "${compare[@]}" ${drawing:+--mesh "$mesh"} "$work/reference.out" "$run/pilot.out" || fail "the hosts disagree"
