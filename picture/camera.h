@@ -33,8 +33,7 @@ struct Camera {
     Matrix4 projection_matrix() const;
 };
 
-// The vertical field of view is 40 degrees: tan(20 deg).
-inline constexpr double kTanHalfFieldOfViewY = 0.36397023426620234;
+using sim::kTanHalfFieldOfViewY;
 
 // The camera of a width x height picture of a vessel that reaches radius_m
 // from its origin: at the view's distance, or (distance 0) just far enough

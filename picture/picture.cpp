@@ -50,14 +50,7 @@ bool DrawPicture(const sim::Vessel& v, const sim::CameraView& view, int width, i
                  Picture& out, std::string& error) {
     const int k = static_cast<long long>(width) * height <= kSmoothedPixels ? 2 : 1;  // drawn k times the size
     const Scene scene = BuildScene(v);
-    sim::CameraView seen = view;
-    if (view.from_sun && (scene.sun_dir.x != 0 || scene.sun_dir.y != 0 || scene.sun_dir.z != 0)) {
-        // The sun's own azimuth and elevation in the vessel's frame, plus the view's.
-        const VECTOR3& s = scene.sun_dir;
-        seen.azimuth_deg += std::atan2(s.x, s.z) / sim::kRadPerDeg;
-        seen.elevation_deg =
-            std::clamp(seen.elevation_deg + std::asin(std::clamp(s.y, -1.0, 1.0)) / sim::kRadPerDeg, -89.0, 89.0);
-    }
+    const sim::CameraView seen = sim::FromNose(view, scene.sun_dir);
     const Camera camera = FrameCamera(seen, scene.lo, scene.hi, width * k, height * k);
     std::vector<std::uint32_t> drawn;
     if (!RenderScene(scene, camera, drawn, error)) return false;

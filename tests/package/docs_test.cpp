@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <regex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +14,9 @@
 #include "attitude/reaction_wheels.h"
 #include "crew/hud.h"
 #include "crew/key_commands.h"
+#include "mechanisms/sequencer.h"
+#include "mechanisms/sun_tracking.h"
+#include "module/codes.h"
 #include "sim/formats/scenario_block.h"
 #include "support/vessel_fixture.h"
 
@@ -138,6 +142,43 @@ TEST_F(Docs, ScenarioLinesAreTheLinesANewVesselSaves) {
         for (at += 2; at < doc.size() && doc[at].rfind("  ", 0) == 0; ++at) example.push_back(doc[at]);
     }
     EXPECT_EQ(example, saved_lines);
+}
+
+// A document as one line of text, its words one blank apart.
+std::string Prose(const std::string& path) {
+    std::string text;
+    for (const std::string& line : Lines(path)) text += line + ' ';
+    return std::regex_replace(text, std::regex("\\s+"), " ");
+}
+
+// What both documents promise, each with the words that carry the figure and
+// the vessel's own figure.
+TEST(DocsPromises, TheReadmeAndTheAddonsDocumentGiveTheVesselsOwnFigures) {
+    constexpr double kDegPerRad = 57.295779513082323;
+    const char* const kNumberWords[] = {"no", "one", "two", "three", "four"};
+    struct Promise {
+        const char* pattern;  // the figure is its first group
+        double figure;
+        const char* word;  // or, for a figure in words, the word
+    };
+    const Promise promises[] = {
+        {"([0-9.]+) of their travel per second", vantrel::MECH_RATE, nullptr},
+        {"up to ([0-9.]+) revolution per second", vantrel::TRACK_RATE, nullptr},
+        {"by ([0-9.]+) degrees per second per second", vantrel::RW_ANG_ACCEL * kDegPerRad, nullptr},
+        {"up to ([0-9.]+) degrees per second", vantrel::RW_MAX_RATE * kDegPerRad, nullptr},
+        {"no lines of its own,? gets its ([a-z]+)-engine group", 0, kNumberWords[EnginesSelected(ENG_FOUR)]},
+    };
+    for (const std::string& path : {kReadme, kAddonDoc}) {
+        const std::string text = Prose(path);
+        for (const Promise& p : promises) {
+            std::smatch m;
+            ASSERT_TRUE(std::regex_search(text, m, std::regex(p.pattern))) << path << " does not say \"" << p.pattern << '"';
+            if (p.word != nullptr)
+                EXPECT_EQ(m[1].str(), p.word) << path << ": \"" << m[0].str() << '"';
+            else
+                EXPECT_NEAR(std::stod(m[1].str()), p.figure, 1e-12) << path << ": \"" << m[0].str() << '"';
+        }
+    }
 }
 
 }  // namespace

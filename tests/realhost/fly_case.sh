@@ -9,12 +9,13 @@
 # scenario file (NAME.scn), flown as Scenarios/Vantrel/NAME. The environment
 # names the tools (set by the test's registration): VANTREL_SIM, COMPARE_FLIGHTS,
 # VANTREL_DATA_ROOT (the staged add-on tree), VANTREL_SDK_BUILD (the module and
-# pilot built against the host's SDK), VANTREL_REALHOST (the host: root/), and
-# VANTREL_WINEPREFIX (made here on first use). With VANTREL_DRAWING=1 the host
-# simulator draws through its graphics client: the script's hud, pose,
-# picture and view are flown in both hosts, the poses compared as the
-# vertices the client draws, and the drawing itself checked (the visuals
-# made, the mesh they show, the host's log).
+# pilot built against the host's SDK), VANTREL_REALHOST (the host: root/),
+# VANTREL_WINEPREFIX (made here on first use) and, for a script's pictures,
+# COMPARE_PICTURES. With VANTREL_DRAWING=1 the host simulator draws through
+# its graphics client: the script's hud, pose, picture and view are flown in
+# both hosts, the poses compared as the vertices the client draws, the
+# pictures as the vessel's silhouettes in them, and the drawing itself
+# checked (the visuals made, the mesh they show, the host's log).
 set -euo pipefail
 arch=$1 scenario=$2 script=$3
 here=$(dirname "$(realpath "$0")")
@@ -38,6 +39,13 @@ drawing=${VANTREL_DRAWING:-}
 client=$VANTREL_REALHOST/root/Modules/Plugin/D3D7Client.dll
 if [[ $drawing == 1 && ! -f $client ]]; then
   echo "fly_case.sh: skipped: the host simulator has no graphics client ($client), and this case draws"
+  exit 77
+fi
+# The pictures the script takes, compared where the reference can draw them.
+pictures=()
+[[ $drawing == 1 ]] && mapfile -t pictures < <(awk '{ sub(/#.*/, "") } $1 == "picture" { print $2 }' "$script")
+if ((${#pictures[@]})) && [[ -z ${COMPARE_PICTURES:-} ]]; then
+  echo "fly_case.sh: skipped: the script takes pictures, and this build cannot compare them (no cairo or OSMesa)"
   exit 77
 fi
 [[ -f $VANTREL_SDK_BUILD/root/Modules/Vantrel.dll ]] ||
@@ -105,8 +113,9 @@ fi
   cat "$work/script.txt"
   echo "step $step"
 } >"$work/reference-script.txt"
-"$VANTREL_SIM" "$scn" --root "$VANTREL_DATA_ROOT" --script "$work/reference-script.txt" \
-  --save "$work/reference.scn" >"$work/reference.out"
+# (in the case's folder, where the script's pictures land)
+(cd "$work" && "$VANTREL_SIM" "$scn" --root "$VANTREL_DATA_ROOT" --script "$work/reference-script.txt" \
+  --save "$work/reference.scn" >"$work/reference.out")
 
 # The flight's length, which the tolerances of position and velocity grow
 # with, and its frames, which the drawn vertices' grow with (the reference
@@ -134,4 +143,11 @@ if [[ $drawing == 1 ]]; then
   if grep -iE 'error|exception|fail|could not|not found' "$run/Orbiter.log" | grep -v 'GRAVITY MODEL ERROR: COEFFICIENT FILE'; then
     fail "the host logged an error"
   fi
+  # Each picture shows the vessel from the same side, as large, in both hosts:
+  # their silhouettes overlap (compare-pictures, COMPARE_PICTURES).
+  for name in "${pictures[@]}"; do
+    [[ -f $run/Images/$name ]] || fail "the host simulator saved no $name"
+    "$COMPARE_PICTURES" --overlay "$work/overlap-$name" "$work/$name" "$run/Images/$name" ||
+      fail "$name: the two hosts' pictures differ (the silhouettes, both: $work/overlap-$name)"
+  done
 fi

@@ -180,7 +180,7 @@ private:
         // reference draws the orbit HUD's.
         if (cockpit && oapiGetHUDMode() != HUD_ORBIT) oapiSetHUDMode(HUD_ORBIT);
         if (!cockpit && view_pending_) {
-            pilot::AimOutsideCamera(view_);
+            pilot::AimOutsideCamera(*focus, view_);
             view_pending_ = false;
         }
     }
@@ -286,7 +286,8 @@ private:
             case sim::ScriptOp::Picture: {
                 std::string error;
                 if (!pilot::SavePicture(c.text, c.width, c.height, error)) return Fail(c, error);
-                drawing_log_ << "frame " << frame_ << ": picture " << c.text << '\n';
+                drawing_log_ << "frame " << frame_ << ": picture " << c.text << ", " << pilot::DescribeCamera(*v)
+                             << '\n';
                 break;
             }
             case sim::ScriptOp::State:
@@ -348,7 +349,7 @@ private:
     bool drawing_ = false;  // a graphics client draws
     bool waiting_ = false;  // for the focus vessel's visual, before the script
     sim::CameraView view_;  // of the next pictures
-    bool view_pending_ = false;  // not yet set on the host's camera
+    bool view_pending_ = true;  // not yet set on the host's camera (the default view, until a script's)
     std::map<std::string, bool> visible_;  // by vessel: it has a visual
     std::ostringstream drawing_log_;
     std::string drawing_log_path_;
