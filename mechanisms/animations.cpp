@@ -37,8 +37,8 @@ void AddHfBoom(const Vantrel& v, AnimationRecords& records, std::size_t wing, AN
         const double sign = half == 0 ? 1.0 : -1.0;
         for (std::size_t k = 0; k < kHfElementCount; ++k) {
             const HfElement& e = kHfElements[k];
-            MGROUP_TRANSLATE& record = records.hf[wing][half][k].emplace(
-                kMeshIndex, Groups(&e.group[wing][half]), 1, VECTOR3{0, 0, sign * e.distance});
+            MGROUP_TRANSLATE& record = records.hf[wing][half][k].emplace(kMeshIndex, Groups(&e.group[wing][half]), 1,
+                                                                         VECTOR3{0, 0, sign * e.distance});
             v.AddAnimationComponent(v.anim_hf, 0.0, 1.0, &record, segment4);
         }
     }

@@ -172,7 +172,8 @@ TEST(DocsPromises, TheReadmeAndTheAddonsDocumentGiveTheVesselsOwnFigures) {
         const std::string text = Prose(path);
         for (const Promise& p : promises) {
             std::smatch m;
-            ASSERT_TRUE(std::regex_search(text, m, std::regex(p.pattern))) << path << " does not say \"" << p.pattern << '"';
+            ASSERT_TRUE(std::regex_search(text, m, std::regex(p.pattern)))
+                << path << " does not say \"" << p.pattern << '"';
             if (p.word != nullptr)
                 EXPECT_EQ(m[1].str(), p.word) << path << ": \"" << m[0].str() << '"';
             else

@@ -32,8 +32,9 @@ int main(int argc, char** argv) {
         i = argc;  // refused: the usage below
     }
     if (argc - i != 2) {
-        std::cerr << "usage: compare-flights [--seconds T] [--frames N] [--margins FILE] [--mesh MESH] REFERENCE_OUTPUT "
-                     "REAL_HOST_OUTPUT\n";
+        std::cerr
+            << "usage: compare-flights [--seconds T] [--frames N] [--margins FILE] [--mesh MESH] REFERENCE_OUTPUT "
+               "REAL_HOST_OUTPUT\n";
         return 2;
     }
     std::string ref, real, error;

@@ -89,10 +89,9 @@ struct Context {
 bool Close(double a, double b, const Tolerance& t, double slack, const Context& ctx) {
     if (a == b) return true;
     const double scale = std::max(std::fabs(a), std::fabs(b));
-    const double allowed = std::max(
-        t.absolute + std::min(t.per_second * ctx.seconds, t.growth_cap) + t.per_second2 * ctx.seconds * ctx.seconds +
-            t.per_frame * ctx.frames,
-        t.relative * scale);
+    const double allowed = std::max(t.absolute + std::min(t.per_second * ctx.seconds, t.growth_cap) +
+                                        t.per_second2 * ctx.seconds * ctx.seconds + t.per_frame * ctx.frames,
+                                    t.relative * scale);
     const double excess = std::max(0.0, std::fabs(a - b) - slack);
     if (ctx.margins != nullptr) {
         Margin& m = (*ctx.margins)[t.name];
