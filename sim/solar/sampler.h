@@ -1,8 +1,9 @@
 // A body's theory evaluated on a grid of simulated time and interpolated
 // between, as the simulator does: each body is evaluated exactly every
-// sampling interval from the session's start (the grid starts again where a
-// single step jumps past a whole interval), and in between its six numbers
-// are interpolated linearly.
+// sampling interval from the session's start, and in between its six
+// numbers are interpolated linearly. A single step that jumps past a whole
+// interval takes the theory exactly at its end, and the grid starts again
+// there (the pair then spans from the last grid point to that end).
 #pragma once
 
 #include <functional>
@@ -54,6 +55,7 @@ private:
     SampleForm form_ = SampleForm::Rectangular;
     Point lo_, hi_;  // the pair for times from lo_.t
     Point last_lo_, last_hi_;  // the pair before, for the start of the frame that moved on
+    bool exact_ = false;  // hi_ was taken at the end of a step past a whole interval
 };
 
 }  // namespace sim

@@ -255,47 +255,50 @@ VECTOR3 SolarSystem::in_frame(int body, double f) {
     const std::size_t i = static_cast<std::size_t>(body);
     Fraction& memo = fraction_[i];
     if (memo.frame == frame_ && memo.fraction == f) return memo.pos;
+    // Relative to the parent (the sun's to the origin): the frame halved,
+    // each trial point by the normalised sum and the mean of the radii held,
+    // until the trial point is within a hundredth of the fraction or the
+    // step is; then linearly between the ends of the last bracket, unless
+    // the trial point is the fraction. The simulator's steps, in its order.
+    const auto unit = [](const VECTOR3& v) {
+        const double inv = 1.0 / length(v);
+        return VECTOR3{v.x * inv, v.y * inv, v.z * inv};
+    };
     const int parent = kBodies[body].parent;
-    VECTOR3 pos;
-    if (parent < 0) {
-        const VECTOR3 p0 = now(body).pos, p1 = at_end(body).pos;
-        pos = p0 + (p1 - p0) * f;
-    } else {
-        // Halve the frame, each half's middle by the normalised sum and the
-        // mean radius, until the part is within a hundredth of it; then
-        // linearly along that part.
-        VECTOR3 a = now(body).pos - now(parent).pos, b = at_end(body).pos - at_end(parent).pos;
-        double fa = 0, fb = 1;
-        for (;;) {
-            const double fm = 0.5 * (fa + fb);
-            const double ra = length(a), rb = length(b);
-            const VECTOR3 sum = a + b;
-            const double rs = length(sum);
-            const VECTOR3 m = rs > 0 ? sum * ((ra + rb) * 0.5 / rs) : sum;
-            if (f == fm) {
-                a = b = m;
-                fa = fb = f;
-                break;
-            }
-            if (f < fm) {
-                b = m;
-                fb = fm;
-            } else {
-                a = m;
-                fa = fm;
-            }
-            if (fb - fa < 1e-2) break;
-        }
-        VECTOR3 rel = a;
-        if (fb > fa) {
-            const double u = (f - fa) / (fb - fa);
-            const double ra = length(a), rb = length(b);
-            const VECTOR3 line = a + (b - a) * u;
-            const double rl = length(line);
-            rel = rl > 0 ? line * ((ra + (rb - ra) * u) / rl) : line;
-        }
-        pos = rel + in_frame(parent, f);
+    VECTOR3 ref0{0, 0, 0}, ref1{0, 0, 0}, refm{0, 0, 0};
+    if (parent >= 0) {
+        ref0 = now(parent).pos;
+        ref1 = at_end(parent).pos;
+        refm = in_frame(parent, f);
     }
+    constexpr double kClose = 1e-2;
+    VECTOR3 p0 = now(body).pos - ref0, p1 = at_end(body).pos - ref1;
+    double r0 = length(p0), r1 = length(p1);
+    double f0 = 0, f1 = 1, fm = 0.5, step = 0.5;
+    double rm = (r0 + r1) * 0.5;
+    VECTOR3 pm = unit(p0 + p1) * rm;
+    while (std::fabs(fm - f) > kClose && step > kClose) {
+        step *= 0.5;
+        if (fm < f) {
+            p0 = pm;
+            r0 = rm;
+            f0 = fm;
+            fm += step;
+        } else {
+            p1 = pm;
+            r1 = rm;
+            f1 = fm;
+            fm -= step;
+        }
+        rm = (r0 + r1) * 0.5;
+        pm = unit(p0 + p1) * rm;
+    }
+    if (std::fabs(fm - f) > 1e-10) {
+        const double u = (f - f0) / (f1 - f0);
+        rm = r0 + (r1 - r0) * u;
+        pm = unit(p0 + (p1 - p0) * u) * rm;
+    }
+    const VECTOR3 pos = pm + refm;
     memo = {frame_, f, pos};
     return pos;
 }

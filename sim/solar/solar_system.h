@@ -34,6 +34,7 @@ public:
     bool started() const { return started_; }
     double mjd0() const { return mjd0_; }
     double time_now() const { return t0_; }  // [s]
+    double time_end() const { return t1_; }  // of the frame begun [s]
 
     // A frame from the time now to simt1 [s]: the samplers move on, and the
     // frame's end becomes what the next frame starts from.

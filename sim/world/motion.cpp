@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "sim/world/encke.h"
 #include "sim/world/world.h"
 
 namespace sim {
@@ -37,12 +38,15 @@ FrameEnd MoveOneFrame(StepState& s, const BodiesInFrame& bodies, double dt) {
     const bool fired = s.controls_active;
     if (fired) {
         const Wrench w = FireThrusters(*s.record, dt);
-        if (mass > 0) {
-            held.force = w.force * (1.0 / mass);
-            held.moment = w.torque * (1.0 / mass);
+        if (mass > 0) {  // divided, as the simulator divides them
+            held.force = {w.force.x / mass, w.force.y / mass, w.force.z / mass};
+            held.moment = {w.torque.x / mass, w.torque.y / mass, w.torque.z / mass};
         }
     }
-    const FrameEnd end = Propagate(s, held, bodies, dt);
+    Vessel& v = *s.record;
+    const bool encke = !bodies.frozen && TakesEncke(s, v, *bodies.system, dt);
+    if (!encke) v.orbit_stabilised = false;
+    const FrameEnd end = encke ? EnckeFrame(s, v, held, bodies) : Propagate(s, held, bodies, dt);
     if (fired) s.record->update_mass();
     return end;
 }

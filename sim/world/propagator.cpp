@@ -37,36 +37,37 @@ struct Tableau {
     double b[N];
 };
 
-// Butcher's seven-stage scheme of order 6.
-constexpr Tableau<7> kRk6{{0, 1.0 / 3, 2.0 / 3, 1.0 / 3, 0.5, 0.5, 1},
-                          {{},
-                           {1.0 / 3},
-                           {0, 2.0 / 3},
-                           {1.0 / 12, 1.0 / 3, -1.0 / 12},
-                           {-1.0 / 16, 9.0 / 8, -3.0 / 16, -3.0 / 8},
-                           {0, 9.0 / 8, -3.0 / 8, -3.0 / 4, 0.5},
-                           {9.0 / 44, -9.0 / 11, 63.0 / 44, 18.0 / 11, 0, -16.0 / 11}},
-                          {11.0 / 120, 0, 27.0 / 40, 27.0 / 40, -4.0 / 15, -4.0 / 15, 11.0 / 120}};
-
-// Cooper and Verner's eleven-stage scheme of order 8.
-constexpr double kR21 = 4.58257569495584000658804719372800848898445657676797190260724212390686842554777;
-constexpr Tableau<11> kRk8{
-    {0, 0.5, 0.5, (7 + kR21) / 14, (7 + kR21) / 14, 0.5, (7 - kR21) / 14, (7 - kR21) / 14, 0.5, (7 + kR21) / 14, 1},
+// The simulator's sixth-order scheme, of eight stages.
+constexpr Tableau<8> kRk6{
+    {0, 1.0 / 6, 4.0 / 15, 2.0 / 3, 5.0 / 6, 1, 1.0 / 15, 1},
     {{},
-     {0.5},
-     {0.25, 0.25},
-     {1.0 / 7, (-7 - 3 * kR21) / 98, (21 + 5 * kR21) / 49},
-     {(11 + kR21) / 84, 0, (18 + 4 * kR21) / 63, (21 - kR21) / 252},
-     {(5 + kR21) / 48, 0, (9 + kR21) / 36, (-231 + 14 * kR21) / 360, (63 - 7 * kR21) / 80},
-     {(10 - kR21) / 42, 0, (-432 + 92 * kR21) / 315, (633 - 145 * kR21) / 90, (-504 + 115 * kR21) / 70,
-      (63 - 13 * kR21) / 35},
-     {1.0 / 14, 0, 0, 0, (14 - 3 * kR21) / 126, (13 - 3 * kR21) / 63, 1.0 / 9},
-     {1.0 / 32, 0, 0, 0, (91 - 21 * kR21) / 576, 11.0 / 72, (-385 - 75 * kR21) / 1152, (63 + 13 * kR21) / 128},
-     {1.0 / 14, 0, 0, 0, 1.0 / 9, (-733 - 147 * kR21) / 2205, (515 + 111 * kR21) / 504, (-51 - 11 * kR21) / 56,
-      (132 + 28 * kR21) / 245},
-     {0, 0, 0, 0, (-42 + 7 * kR21) / 18, (-18 + 28 * kR21) / 45, (-273 - 53 * kR21) / 72, (301 + 53 * kR21) / 72,
-      (28 - 28 * kR21) / 45, (49 - 7 * kR21) / 18}},
-    {0.05, 0, 0, 0, 0, 0, 0, 49.0 / 180, 16.0 / 45, 49.0 / 180, 0.05}};
+     {1.0 / 6},
+     {4.0 / 75, 16.0 / 75},
+     {5.0 / 6, -8.0 / 3, 5.0 / 2},
+     {-165.0 / 64, 55.0 / 6, -425.0 / 64, 85.0 / 96},
+     {12.0 / 5, -8, 4015.0 / 612, -11.0 / 36, 88.0 / 255},
+     {-8263.0 / 15000, 124.0 / 75, -643.0 / 680, -81.0 / 250, 2484.0 / 10625, 0},
+     {3501.0 / 1720, -300.0 / 43, 297275.0 / 52632, -319.0 / 2322, 24068.0 / 84065, 0, 3850.0 / 26703}},
+    {3.0 / 40, 0, 875.0 / 2244, 23.0 / 72, 264.0 / 1955, 0, 125.0 / 11592, 43.0 / 616}};
+
+// The simulator's eighth-order scheme: Fehlberg's thirteen stages.
+constexpr Tableau<13> kRk8{
+    {0, 2.0 / 27, 1.0 / 9, 1.0 / 6, 5.0 / 12, 0.5, 5.0 / 6, 1.0 / 6, 2.0 / 3, 1.0 / 3, 1, 0, 1},
+    {{},
+     {2.0 / 27},
+     {1.0 / 36, 1.0 / 12},
+     {1.0 / 24, 0, 1.0 / 8},
+     {5.0 / 12, 0, -25.0 / 16, 25.0 / 16},
+     {1.0 / 20, 0, 0, 1.0 / 4, 1.0 / 5},
+     {-25.0 / 108, 0, 0, 125.0 / 108, -65.0 / 27, 125.0 / 54},
+     {31.0 / 300, 0, 0, 0, 61.0 / 225, -2.0 / 9, 13.0 / 900},
+     {2, 0, 0, -53.0 / 6, 704.0 / 45, -107.0 / 9, 67.0 / 90, 3},
+     {-91.0 / 108, 0, 0, 23.0 / 108, -976.0 / 135, 311.0 / 54, -19.0 / 60, 17.0 / 6, -1.0 / 12},
+     {2383.0 / 4100, 0, 0, -341.0 / 164, 4496.0 / 1025, -301.0 / 82, 2133.0 / 4100, 45.0 / 82, 45.0 / 164, 18.0 / 41},
+     {3.0 / 205, 0, 0, 0, 0, -6.0 / 41, -3.0 / 205, -3.0 / 41, 3.0 / 41, 6.0 / 41, 0},
+     {-1777.0 / 4100, 0, 0, -341.0 / 164, 4496.0 / 1025, -289.0 / 82, 2193.0 / 4100, 51.0 / 82, 33.0 / 164, 12.0 / 41,
+      0, 1}},
+    {0, 0, 0, 0, 0, 34.0 / 105, 9.0 / 35, 9.0 / 35, 9.0 / 280, 9.0 / 280, 0, 41.0 / 840, 41.0 / 840}};
 
 // What every coefficient of a scheme must meet, so that a mistyped one fails
 // the build: each stage's weights add up to its time fraction, and the final
@@ -90,8 +91,9 @@ constexpr bool Consistent(const Tableau<N>& t, int order) {
     }
     return true;
 }
-static_assert(Consistent(kRk6, 6), "Butcher's scheme as published");
-static_assert(Consistent(kRk8, 8), "Cooper and Verner's scheme as published");
+static_assert(Consistent(kRk6, 6), "the sixth-order scheme as the simulator has it");
+static_assert(Consistent(kRk8, 8), "the eighth-order scheme as the simulator has it");
+static_assert(!Consistent(kRk6, 7) && !Consistent(kRk8, 9), "and of no higher order");
 
 // One stage's state and its derivatives.
 struct Stage {
@@ -121,6 +123,11 @@ public:
     void End(FrameEnd& now, const VECTOR3& dpos, const VECTOR3& dvel, const Quat& q, const VECTOR3& w, int i) {
         s_.pos_add = s_.pos_add + dpos;
         s_.vel_add = s_.vel_add + dvel;
+        Finish(now, q, w, i);
+    }
+
+    // The same, once the sums hold the substep's increments.
+    void Finish(FrameEnd& now, const Quat& q, const VECTOR3& w, int i) {
         now.pos = s_.pos_base + s_.pos_add;
         now.vel = s_.vel_base + s_.vel_add;
         now.q = q;
@@ -165,13 +172,16 @@ public:
         Stage d{a.pos + c.vel * h, a.vel + c.acc * h, Turned(a.q, c.w * h), a.w + c.arot * h, {}, {}};
         Derive(d, end);
         const double h6 = h / 6;
-        End(now, (a.vel + b.vel * 2.0 + c.vel * 2.0 + d.vel) * h6, (a.acc + b.acc * 2.0 + c.acc * 2.0 + d.acc) * h6,
-            TurnedUnit(a.q, (a.w + b.w * 2.0 + c.w * 2.0 + d.w) * h6),
-            a.w + (a.arot + b.arot * 2.0 + c.arot * 2.0 + d.arot) * h6, i);
+        // The middle stages summed first, as the simulator sums them.
+        End(now, (a.vel + (b.vel + c.vel) * 2.0 + d.vel) * h6, (a.acc + (b.acc + c.acc) * 2.0 + d.acc) * h6,
+            TurnedUnit(a.q, (a.w + (b.w + c.w) * 2.0 + d.w) * h6),
+            a.w + (a.arot + (b.arot + c.arot) * 2.0 + d.arot) * h6, i);
     }
 
-    // Any explicit scheme: each stage's attitude is turned once, and
-    // renormalised, for each earlier stage's rate.
+    // Any explicit scheme, as the simulator drives its higher orders: each
+    // stage's attitude is turned once, and renormalised, for each earlier
+    // stage's rate, and the substep's sums and attitude take each stage's
+    // share in turn, zero weights too (a zero turn still renormalises).
     template <std::size_t N>
     void Rk(const Tableau<N>& t, FrameEnd& now, double h, int i) {
         Stage st[N];
@@ -184,25 +194,23 @@ public:
             s.w = st[0].w;
             for (std::size_t j = 0; j < k; ++j) {
                 const double f = t.a[k][j] * h;
-                if (f == 0.0) continue;
-                s.pos = s.pos + st[j].vel * f;
                 s.vel = s.vel + st[j].acc * f;
-                s.q = TurnedUnit(s.q, st[j].w * f);
+                s.pos = s.pos + st[j].vel * f;
                 s.w = s.w + st[j].arot * f;
+                s.q = TurnedUnit(s.q, st[j].w * f);
             }
             Derive(s, (i + t.c[k]) / substeps_);
         }
-        VECTOR3 dpos{0, 0, 0}, dvel{0, 0, 0}, w = st[0].w;
         Quat q = st[0].q;
+        VECTOR3 w = st[0].w;
         for (std::size_t j = 0; j < N; ++j) {
             const double f = t.b[j] * h;
-            if (f == 0.0) continue;
-            dpos = dpos + st[j].vel * f;
-            dvel = dvel + st[j].acc * f;
+            s_.vel_add = s_.vel_add + st[j].acc * f;
+            s_.pos_add = s_.pos_add + st[j].vel * f;
             q = TurnedUnit(q, st[j].w * f);
             w = w + st[j].arot * f;
         }
-        End(now, dpos, dvel, q, w, i);
+        Finish(now, q, w, i);
     }
 
 private:
@@ -257,9 +265,13 @@ FrameEnd Propagate(StepState& s, const HeldForces& held, const BodiesInFrame& bo
             default: frame.Rk(kRk8, now, h, i); break;
         }
     }
-    const double rate = length(now.angvel);
-    if (rate > kMaxRate) now.angvel = now.angvel * (kMaxRate / rate);
+    LimitRate(now);
     return now;
+}
+
+void LimitRate(FrameEnd& end) {
+    const double rate = length(end.angvel);
+    if (rate > kMaxRate) end.angvel = end.angvel * (kMaxRate / rate);
 }
 
 void CommitFrame(StepState& s, const FrameEnd& end) {

@@ -45,6 +45,9 @@ OAPIFUNC VECTOR3 AngularAcceleration(const VECTOR3& moment, const VECTOR3& w, co
 // stored derivatives and the position and velocity sums at once.
 OAPIFUNC FrameEnd Propagate(StepState& s, const HeldForces& held, const BodiesInFrame& bodies, double dt);
 
+// The last resort against a runaway spin: a rate above 100 pi rad/s is cut to it.
+OAPIFUNC void LimitRate(FrameEnd& end);
+
 // Makes the frame's end the row's state.
 OAPIFUNC void CommitFrame(StepState& s, const FrameEnd& end);
 

@@ -11,6 +11,7 @@
 
 #include "host/Orbitersdk.h"
 #include "sim/world/group_types.h"
+#include "sim/world/osculating_orbit.h"
 #include "sim/world/step_state.h"
 
 namespace sim {
@@ -118,6 +119,10 @@ struct OAPIFUNC Vessel {
     double reference_due = 0;
     double sources_due = 0;
     int source_cursor = 0;
+    // At high time acceleration (sim/world/encke.h): whether the last frame
+    // was flown by Encke's method, and the conic it moved on.
+    bool orbit_stabilised = false;
+    OsculatingOrbit orbit;
     // Channels of the two navigation receivers and of the transponder, kept
     // from the scenario and saved back (NAVFREQ, XPDR).
     std::array<std::uint32_t, 2> navfreq{};

@@ -109,10 +109,16 @@ TEST(SolarSystem, TheSamplerIsExactOnItsGridAndInterpolatesBetween) {
     EXPECT_NEAR(mid.v[1] / mid.v[0], 0.35, 1e-15) << "along the chord";
     EXPECT_EQ(mid.v[3], 0.5) << "the velocity interpolated, not scaled with the position";
     EXPECT_DOUBLE_EQ(s.at(30).v[1], 30) << "the frame's start, from the pair before";
-    // A step past a whole interval starts the grid again where it lands.
+    // A step past a whole interval takes the theory at its end, and the grid
+    // goes on from there; frames longer than the interval are each exact.
     s.advance(55.25);
-    EXPECT_DOUBLE_EQ(s.at(55.25).v[1], 55.25);
-    EXPECT_DOUBLE_EQ(s.at(65.25).v[1], 65.25);
+    EXPECT_EQ(s.at(55.25).v[1], 55.25);
+    s.advance(67.25);
+    EXPECT_EQ(s.at(67.25).v[1], 67.25);
+    const int before = evaluations;
+    s.advance(70);
+    EXPECT_EQ(evaluations, before + 1);
+    EXPECT_DOUBLE_EQ(s.at(72).v[1] / s.at(72).v[0], 0.72) << "between 67.25 and 77.25";
     // A polar theory's longitude is interpolated across a whole turn.
     sim::Sampler p;
     p.start([](double t) { return sim::Sample{{t < 5 ? 6.2 : 0.1, 0, 1, 0, 0, 0}}; }, 10, sim::SampleForm::Polar);

@@ -72,12 +72,16 @@ double Longitude(Random& r) {
     return deg * kPi / 180;
 }
 
-// The simulator's higher-order propagators (RK6, RK8), whose tableaux its
-// notes do not give, take over once a frame turns the vessel 4 degrees: the
-// generator keeps every ship below that, with a margin. An attitude group
-// at full level turns the vessel by up to 24 deg/s^2; the wheels by 2 deg/s^2
-// an axis, to 10 deg/s.
+// Most flights keep every ship below 4 degrees a frame, where the
+// simulator's lower orders (RK2, RK4) fly it; the flights at time
+// acceleration (a third, drawn apart) take frames of 1 to 100 s and turns of
+// up to 60 degrees a frame, where its sixth- and eighth-order schemes and,
+// near a body, Encke's method take over. An attitude group at full level
+// turns the vessel by up to 24 deg/s^2; the wheels by 2 deg/s^2 an axis, to
+// 10 deg/s.
 constexpr double kMaxTurnPerFrame = 3.6;  // [deg]
+constexpr double kLongFrames[] = {1, 2, 5, 10, 20, 50, 100};  // [s]
+constexpr double kMaxTurnPerLongFrame = 60;  // [deg]
 constexpr double kGroupAcceleration = 24.0;  // [deg/s^2] at level 1
 constexpr double kWheelAcceleration = 2.0;  // [deg/s^2] an axis
 constexpr double kWheelRate = 10.0;  // [deg/s] an axis
@@ -175,8 +179,12 @@ GeneratedFlight GenerateFlight(std::uint64_t seed) {
     Random r(seed * 0x2545F4914F6CDD1Dull + 1);
     GeneratedFlight f;
     const int ships = 1 + (r.chance(0.5) ? 0 : r.below(4));
-    const double dt = r.pick(kFrames);
-    const double rate_limit = kMaxTurnPerFrame / dt;  // [deg/s], every ship at every frame
+    double dt = r.pick(kFrames);
+    // Time acceleration, drawn apart so that the other flights stay as they were.
+    Random pace(seed * 0xD6E8FEB86659FD93ull + 11);
+    const bool accelerated = pace.chance(0.3);
+    if (accelerated) dt = pace.pick(kLongFrames);
+    const double rate_limit = (accelerated ? kMaxTurnPerLongFrame : kMaxTurnPerFrame) / dt;  // [deg/s], every frame
     const double start_rate = std::min(30.0, rate_limit / 2);  // the rest is left for the flight
     f.scenario = "BEGIN_DESC\nA generated flight, seed " + std::to_string(seed) + ".\nEND_DESC\n\n" +
         "BEGIN_ENVIRONMENT\n  System Sol\n  Date MJD 60000.0\nEND_ENVIRONMENT\n\n" +

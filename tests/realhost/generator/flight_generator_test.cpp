@@ -1,7 +1,7 @@
 // The generated flights: the same for a seed, and each one a flight both
 // hosts can fly: its scenario loads, its script has one frame length, and no
-// ship turns so fast that the simulator's sixth- and eighth-order
-// propagators would take over.
+// ship turns by more than the generator's bound a frame; between them they
+// reach every order of the simulator's propagator.
 #include "flight_generator.h"
 
 #include <gtest/gtest.h>
@@ -38,9 +38,12 @@ TEST_F(Generated, ASeedGivesOneFlightEverywhere) {
     EXPECT_NE(realhost::GenerateFlight(77).script, a.script);
 }
 
-// Flown here step by step: every ship's rate stays below 4 degrees a frame
-// (RK2 and RK4), whatever fires and turns it.
-TEST_F(Generated, EveryFlightFliesHereWithinTheLowerPropagators) {
+// Flown here step by step: every ship turns by less than 60 degrees a frame
+// (4 at frames below a second), whatever fires and turns it, and the first
+// forty seeds take every order of the propagator.
+TEST_F(Generated, EveryFlightTurnsItsShipsWithinTheBoundAndTheSeedsTakeEveryOrder) {
+    constexpr double kDeg = 0.017453292519943295;
+    bool level_seen[4] = {};
     for (std::uint64_t seed = 1; seed <= 40; ++seed) {
         world().reset();
         const realhost::GeneratedFlight f = realhost::GenerateFlight(seed);
@@ -57,8 +60,9 @@ TEST_F(Generated, EveryFlightFliesHereWithinTheLowerPropagators) {
             if (dt == 0) dt = c.dt;
             EXPECT_EQ(c.dt, dt) << "seed " << seed << ": one frame length";
         }
+        const double bound = (dt < 1 ? 4 : 60) * kDeg;  // [rad] a frame
         // Each step command flown as single frames, the rates checked at each.
-        double worst = 0;  // the largest level of any frame
+        double worst = 0;  // the largest turn of any frame [rad]
         for (sim::ScriptCommand c : script.commands) {
             const long long frames = c.op == sim::ScriptOp::Step ? c.steps : 0;
             if (c.op == sim::ScriptOp::Step) c.steps = 0;
@@ -66,13 +70,17 @@ TEST_F(Generated, EveryFlightFliesHereWithinTheLowerPropagators) {
             std::ostringstream out;
             ASSERT_TRUE(sim::RunScript(world(), one, out, error)) << "seed " << seed << ": " << error;
             for (long long i = 0; i < frames; ++i) {
-                for (const auto& v : world().fleet().vessels())
-                    worst = std::max(worst, double(sim::ChoosePropagation(dt, sim::length(v->angvel())).level));
+                for (const auto& v : world().fleet().vessels()) {
+                    const double rate = sim::length(v->angvel());
+                    worst = std::max(worst, rate * dt);
+                    level_seen[sim::ChoosePropagation(dt, rate).level] = true;
+                }
                 ASSERT_TRUE(world().step(dt)) << "seed " << seed;
             }
         }
-        EXPECT_LE(worst, 1) << "seed " << seed << ": a frame turned a ship 4 degrees or more";
+        EXPECT_LT(worst, bound) << "seed " << seed << ": a frame turned a ship too far";
     }
+    for (int level = 0; level < 4; ++level) EXPECT_TRUE(level_seen[level]) << "no flight takes order " << level;
 }
 
 }  // namespace
