@@ -31,6 +31,7 @@
 #include "sim/formats/scenario_file.h"
 #include "sim/files/scenario_load.h"
 #include "sim/files/scenario_save.h"
+#include "sim/script/host_keys.h"
 #include "sim/script/script.h"
 #include "sim/script/script_runner.h"
 #include "sim/text/text_lines.h"
@@ -108,7 +109,9 @@ int ReadOptions(int argc, char** argv, Options& o) {
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--help" || arg == "-h") {
-            std::cout << kUsage << "script commands, one a line ('#' starts a comment):\n" << sim::ScriptCommandsHelp();
+            std::cout << kUsage << "script commands, one a line ('#' starts a comment):\n" << sim::ScriptCommandsHelp()
+                      << "keys the simulator acts on itself, passed on without Shift (vantrel-sim does not model\n"
+                      << "them, and warns of each): " << sim::HostKeyNames() << "\n";
             return -1;
         }
         if (arg == "--log") {

@@ -155,8 +155,8 @@ bool RunScript(World& world, const Script& script, std::ostream& out, std::strin
                     world.warnings().add(Where(script.file, c.line,
                                                "key " + k.name + " passed to the host: the simulator would " +
                                                    std::string(host->action) +
-                                                   "; vantrel-sim flies no host autopilot "
-                                                   "and keeps its frames"));
+                                                   "; vantrel-sim does not model it: it flies no host autopilot, "
+                                                   "keeps its frames and has no dialogs"));
                 break;
             }
             case ScriptOp::Hold:

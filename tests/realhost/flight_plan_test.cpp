@@ -26,8 +26,8 @@ TEST(FlightPlan, CountsTheFramesOfOneStepLength) {
     EXPECT_EQ(plan.frames, 24);  // a step of no frames has no length to agree with
     // The vessel takes every key with Shift: the host never sees these. Keys
     // it passes on whose actions keep the frame length are flown.
-    EXPECT_TRUE(Load("press shift+t\npress shift+r\n", plan, error)) << error;
-    for (const char* key : {"numpad5", "lbracket", "rbracket", "semicolon", "apostrophe", "l", "a", "multiply"})
+    EXPECT_TRUE(Load("press shift+t\npress shift+r\npress shift+f3\n", plan, error)) << error;
+    for (const char* key : {"numpad5", "lbracket", "rbracket", "semicolon", "apostrophe", "l", "a", "multiply", "f4"})
         EXPECT_TRUE(Load(std::string("step 0.1\npress ") + key + "\n", plan, error)) << key << ": " << error;
 }
 
@@ -45,6 +45,9 @@ TEST(FlightPlan, RefusesWhatTheHostSimulatorCannotFly) {
         {"fly\n", ":1: unknown command"},
         {"step 0.1\npress t\n", ":2: key t: the host simulator would raise the time acceleration"},
         {"press r\n", ":1: key r: the host simulator would lower"},
+        {"step 0.1\npress f3\n", ":2: key f3: the host simulator would open its dialog to select a vessel, which "
+                                  "brings it down"},
+        {"press f8\n", ":1: key f8: the host simulator would switch the cockpit's panel mode"},
     };
     for (const auto& r : kRefused) {
         pilot::FlightPlan plan;

@@ -258,6 +258,8 @@ TEST(Program, TheDemoFliesFromTheDataTreeAndBadOptionsAreUsageErrors) {
     EXPECT_EQ(help.status, 0);
     for (const char* command : {"\n  step DT [N] ", "\n  body NAME ", "\n  view AZ EL [DISTANCE] "})
         EXPECT_NE(help.out.find(command), std::string::npos) << command;
+    EXPECT_NE(help.out.find("and warns of each): numpad5, lbracket, "), std::string::npos) << help.out;
+    EXPECT_NE(help.out.find(", f3, f6, f8\n"), std::string::npos) << help.out;
 }
 
 }  // namespace

@@ -57,13 +57,14 @@ bool LoadFlightPlan(const std::string& path, bool drawing, FlightPlan& plan, std
         for (const Unflyable& u : kUnflyable)
             if (c.op == u.op && !(drawing && u.drawing_flies))
                 return Fail(plan.script, c, std::string("not in the host simulator: ") + u.why, error);
-        // The vessel passes such a key on, and the host would change the frame length under the script.
+        // The vessel passes such a key on, and the host would change the frame
+        // length under the script, or fall over.
         if (c.op == sim::ScriptOp::Press && !c.keys[0].shift) {
             const sim::HostKey* k = sim::HostKeyAction(c.keys[0].key);
-            if (k != nullptr && k->changes_time)
+            if (k != nullptr && (k->changes_time || k->fells_headless))
                 return Fail(plan.script, c,
                             "key " + c.keys[0].name + ": the host simulator would " + std::string(k->action) +
-                                ", and the script's frames are fixed",
+                                (k->changes_time ? ", and the script's frames are fixed" : ""),
                             error);
         }
         if (drawing && !DrawnSinceChange(plan.script, c, changed_at, error)) return false;
