@@ -14,6 +14,7 @@ int main(int argc, char** argv) {
     bench::RegisterScenarioCallbacks();
     bench::RegisterLifecycle();
     bench::RegisterScale();
+    bench::RegisterRegimes();
     bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();

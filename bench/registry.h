@@ -8,5 +8,6 @@ void RegisterCrewCallbacks();
 void RegisterScenarioCallbacks();
 void RegisterLifecycle();
 void RegisterScale();
+void RegisterRegimes();
 
 }  // namespace bench
