@@ -15,6 +15,14 @@ Quat TurnedUnit(const Quat& q, const VECTOR3& W) {
     return {t.x * scale, t.y * scale, t.z * scale, t.s * scale};
 }
 
+VECTOR3 IntoFrame(const Quat& q, const VECTOR3& p) {
+    const double vx = q.s * p.x + q.y * p.z - q.z * p.y;
+    const double vy = q.s * p.y + q.z * p.x - q.x * p.z;
+    const double vz = q.s * p.z + q.x * p.y - q.y * p.x;
+    const double x2 = 2.0 * q.x, y2 = 2.0 * q.y, z2 = 2.0 * q.z;
+    return {p.x + y2 * vz - z2 * vy, p.y + z2 * vx - x2 * vz, p.z + x2 * vy - y2 * vx};
+}
+
 Mat3 MatrixOf(const Quat& q) {
     const double xx = q.x * q.x, yy = q.y * q.y, zz = q.z * q.z;
     const double xy = q.x * q.y, xz = q.x * q.z, yz = q.y * q.z;

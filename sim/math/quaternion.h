@@ -19,6 +19,10 @@ struct Quat {
 OAPIFUNC Quat Turned(const Quat& q, const VECTOR3& W);
 OAPIFUNC Quat TurnedUnit(const Quat& q, const VECTOR3& W);
 
+// A global vector in the frame of attitude q, by the simulator's
+// quaternion formula (its tmul).
+OAPIFUNC VECTOR3 IntoFrame(const Quat& q, const VECTOR3& p);
+
 // The rotation matrix of q (vessel frame to global). For a q of not quite
 // unit length it is the unit-quaternion formula applied all the same.
 OAPIFUNC Mat3 MatrixOf(const Quat& q);

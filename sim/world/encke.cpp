@@ -51,11 +51,15 @@ double Length(const VECTOR3& v) { return std::sqrt(v.x * v.x + v.y * v.y + v.z *
 
 }  // namespace
 
-bool TakesEncke(const StepState& s, const Vessel& v, SolarSystem& system, double dt) {
+double OrbitShare(const StepState& s, const Vessel& v, SolarSystem& system, double dt) {
     const BodyState& body = system.now(v.reference_body);
-    const VECTOR3 cpos = s.pos - body.pos, cvel = s.vel - body.vel;
-    const double orbit_share = Length(cvel) * dt / (kTwoPi * Length(cpos));
-    return orbit_share > kOrbitShare && PullShare(system, v.reference_body, cpos + body.pos) > 1 - kPullShare;
+    return Length(s.vel - body.vel) * dt / (kTwoPi * Length(s.pos - body.pos));
+}
+
+bool TakesEncke(const StepState& s, const Vessel& v, SolarSystem& system, double dt) {
+    if (!(OrbitShare(s, v, system, dt) > kOrbitShare)) return false;
+    const BodyState& body = system.now(v.reference_body);
+    return PullShare(system, v.reference_body, (s.pos - body.pos) + body.pos) > 1 - kPullShare;
 }
 
 FrameEnd EnckeFrame(StepState& s, Vessel& v, const HeldForces& held, const BodiesInFrame& bodies) {

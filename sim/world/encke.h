@@ -18,6 +18,10 @@
 
 namespace sim {
 
+// The share of the vessel's orbit about its reference body that a frame of
+// dt seconds covers: |v| dt / (2 pi r), relative to the body at the frame's start.
+OAPIFUNC double OrbitShare(const StepState& s, const Vessel& v, SolarSystem& system, double dt);
+
 // Whether this frame of dt seconds is flown by Encke's method.
 OAPIFUNC bool TakesEncke(const StepState& s, const Vessel& v, SolarSystem& system, double dt);
 

@@ -46,7 +46,13 @@ FrameEnd MoveOneFrame(StepState& s, const BodiesInFrame& bodies, double dt) {
     Vessel& v = *s.record;
     const bool encke = !bodies.frozen && TakesEncke(s, v, *bodies.system, dt);
     if (!encke) v.orbit_stabilised = false;
-    const FrameEnd end = encke ? EnckeFrame(s, v, held, bodies) : Propagate(s, held, bodies, dt);
+    // The gravity-gradient torque of the reference body, with the option on,
+    // unless the frame covers a tenth of the orbit (the simulator's guard).
+    const int ref = v.reference_body;
+    const TidalTorque tidal{ref, kBodies[ref].mass};
+    const bool tidal_on = World::get().options().distributed_mass && !(OrbitShare(s, v, *bodies.system, dt) > 0.1);
+    const FrameEnd end =
+        encke ? EnckeFrame(s, v, held, bodies) : Propagate(s, held, bodies, dt, tidal_on ? &tidal : nullptr);
     if (fired) s.record->update_mass();
     return end;
 }

@@ -105,14 +105,27 @@ struct Stage {
 
 class Frame {
 public:
-    Frame(StepState& s, const HeldForces& held, const BodiesInFrame& bodies, int substeps)
-        : s_(s), held_(held), bodies_(bodies), substeps_(substeps) {}
+    Frame(StepState& s, const HeldForces& held, const BodiesInFrame& bodies, int substeps, const TidalTorque* tidal)
+        : s_(s), held_(held), bodies_(bodies), substeps_(substeps), tidal_(tidal) {}
 
     // The derivatives at a stage's state, `fraction` of the way through the frame.
     void Derive(Stage& st, double fraction) const {
         st.acc = Gravity(st.pos, s_.sources, bodies_, fraction);
         if (thrusting()) st.acc = st.acc + MatrixOf(st.q) * held_.force;
-        st.arot = AngularAcceleration(held_.moment, st.w, s_.pmi);
+        const VECTOR3 moment = tidal_ != nullptr ? Tidal(st, fraction) + held_.moment : held_.moment;
+        st.arot = AngularAcceleration(moment, st.w, s_.pmi);
+    }
+
+    // The gravity-gradient torque per unit mass at a stage, in the simulator's order.
+    VECTOR3 Tidal(const Stage& st, double fraction) const {
+        SolarSystem& sys = *bodies_.system;
+        const VECTOR3 body = bodies_.frozen ? sys.now(tidal_->body).pos : sys.in_frame(tidal_->body, fraction);
+        const VECTOR3 R0 = IntoFrame(st.q, body - st.pos);
+        const double r0 = length(R0);
+        const VECTOR3 Re{R0.x / r0, R0.y / r0, R0.z / r0};
+        const double mag = 3.0 * kGravitation * tidal_->mass / std::pow(r0, 3.0);
+        const VECTOR3 I_Re{s_.pmi.x * Re.x, s_.pmi.y * Re.y, s_.pmi.z * Re.z};
+        return cross(I_Re, Re) * mag;
     }
 
     // The substep's start: the row's state and its stored derivatives.
@@ -220,6 +233,7 @@ private:
     const HeldForces& held_;
     const BodiesInFrame& bodies_;
     int substeps_;
+    const TidalTorque* tidal_;
 };
 
 }  // namespace
@@ -244,7 +258,8 @@ VECTOR3 AngularAcceleration(const VECTOR3& moment, const VECTOR3& w, const VECTO
             axis(moment.z, (pmi.x - pmi.y) * w.x * w.y, pmi.z)};
 }
 
-FrameEnd Propagate(StepState& s, const HeldForces& held, const BodiesInFrame& bodies, double dt) {
+FrameEnd Propagate(StepState& s, const HeldForces& held, const BodiesInFrame& bodies, double dt,
+                   const TidalTorque* tidal) {
     // The sums are folded now and then, as the simulator does, so that a
     // frame's small increments are not lost against a large position.
     if (++s.updates_since_fold >= kFoldEvery) {
@@ -255,7 +270,7 @@ FrameEnd Propagate(StepState& s, const HeldForces& held, const BodiesInFrame& bo
     }
     const PropagationMode mode = ChoosePropagation(dt, length(s.angvel));
     FrameEnd now{s.pos, s.vel, s.q, s.angvel};
-    Frame frame(s, held, bodies, mode.substeps);
+    Frame frame(s, held, bodies, mode.substeps, tidal);
     const double h = dt / mode.substeps;
     for (int i = 0; i < mode.substeps; ++i) {
         switch (mode.level) {

@@ -29,6 +29,15 @@ struct HeldForces {
     VECTOR3 moment{0, 0, 0};
 };
 
+// The gravity-gradient torque of one body, when the simulator's
+// DistributedVesselMass option is on (and the frame covers less than a tenth
+// of the vessel's orbit about it): 3 G M / r^3 x (I Re) x Re per unit mass,
+// Re the direction to the body in the vessel frame, at each stage.
+struct TidalTorque {
+    int body;
+    double mass;  // [kg]
+};
+
 // The state at the frame's end, which the host shows from the next frame on.
 struct FrameEnd {
     VECTOR3 pos, vel;  // global [m, m/s]
@@ -43,7 +52,8 @@ OAPIFUNC VECTOR3 AngularAcceleration(const VECTOR3& moment, const VECTOR3& w, co
 // Integrates one frame of dt seconds from the row's state. The row keeps the
 // frame-start state that the host shows until the frame ends; it takes the
 // stored derivatives and the position and velocity sums at once.
-OAPIFUNC FrameEnd Propagate(StepState& s, const HeldForces& held, const BodiesInFrame& bodies, double dt);
+OAPIFUNC FrameEnd Propagate(StepState& s, const HeldForces& held, const BodiesInFrame& bodies, double dt,
+                            const TidalTorque* tidal = nullptr);
 
 // The last resort against a runaway spin: a rate above 100 pi rad/s is cut to it.
 OAPIFUNC void LimitRate(FrameEnd& end);

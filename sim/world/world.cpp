@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "sim/text/text_lines.h"
 #include "sim/world/gravity.h"
 #include "sim/world/vessel.h"
 
@@ -16,6 +17,12 @@ World& World::get() {
 }
 
 World::~World() = default;
+
+void World::set_root(std::string root) {
+    root_ = std::move(root);
+    std::string cfg, error;
+    options_ = ReadTextFile(root_ + "/Orbiter.cfg", cfg, error) ? ParseHostOptions(cfg) : HostOptions{};
+}
 
 void World::reset() {
     fleet_.clear();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "host/api_export.h"
+#include "sim/formats/host_options.h"
 #include "sim/world/call_log.h"
 #include "sim/world/class_modules.h"
 #include "sim/world/clock.h"
@@ -38,9 +39,12 @@ public:
     // call log setting, the root folder and the seam.
     void reset();
 
-    // The host's root folder: Meshes/, Modules/, Config/ are under it.
+    // The host's root folder: Meshes/, Modules/, Config/ are under it, and
+    // the physics options of its Orbiter.cfg (read when the root is set; all
+    // off without one).
     const std::string& root() const { return root_; }
-    void set_root(std::string root) { root_ = std::move(root); }
+    void set_root(std::string root);
+    const HostOptions& options() const { return options_; }
 
     Fleet& fleet() { return fleet_; }
     const Fleet& fleet() const { return fleet_; }
@@ -79,6 +83,7 @@ private:
 
     // In this order: the parts below refer to these.
     std::string root_ = ".";
+    HostOptions options_;
     CallLog log_;
     NoSeam no_seam_;
     HostSeam* seam_ = &no_seam_;

@@ -28,6 +28,9 @@ for cfg in Orbiter.cfg keymap.cfg; do
   cp "$host_root/$cfg" "$run/$cfg"
   chmod u+w "$run/$cfg"
 done
+# The launchpad's options a case turns on (VANTREL_HOST_OPTIONS: lines such
+# as "DistributedVesselMass = TRUE", one a line), in the run's copy only.
+if [[ -n ${VANTREL_HOST_OPTIONS:-} ]]; then printf '%s\n' "$VANTREL_HOST_OPTIONS" >>"$run/Orbiter.cfg"; fi
 chmod -R u+w "$run"
 cp -r "$addon_root/." "$run/"
 mkdir -p "$run/Modules/Plugin"

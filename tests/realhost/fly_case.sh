@@ -11,7 +11,8 @@
 # VANTREL_DATA_ROOT (the staged add-on tree), VANTREL_SDK_BUILD (the module and
 # pilot built against the host's SDK), VANTREL_REALHOST (the host: root/),
 # VANTREL_WINEPREFIX (made here on first use) and, for a script's pictures,
-# COMPARE_PICTURES. With VANTREL_DRAWING=1 the host simulator draws through
+# COMPARE_PICTURES; VANTREL_HOST_OPTIONS (Orbiter.cfg lines) turns on the
+# launchpad's options in both hosts. With VANTREL_DRAWING=1 the host simulator draws through
 # its graphics client: the script's hud, pose, picture and view are flown in
 # both hosts, the poses compared as the vertices the client draws, the
 # pictures as the vessel's silhouettes in them, and the drawing itself
@@ -114,7 +115,16 @@ fi
   echo "step $step"
 } >"$work/reference-script.txt"
 # (in the case's folder, where the script's pictures land)
-(cd "$work" && "$VANTREL_SIM" "$scn" --root "$VANTREL_DATA_ROOT" --script "$work/reference-script.txt" \
+# With the launchpad's options of VANTREL_HOST_OPTIONS, the reference flies
+# on a root of its own whose Orbiter.cfg holds them, the rest linked.
+reference_root=$VANTREL_DATA_ROOT
+if [[ -n ${VANTREL_HOST_OPTIONS:-} ]]; then
+  reference_root=$work/root
+  mkdir -p "$reference_root"
+  for entry in "$VANTREL_DATA_ROOT"/*; do ln -s "$(realpath "$entry")" "$reference_root/"; done
+  printf '%s\n' "$VANTREL_HOST_OPTIONS" >"$reference_root/Orbiter.cfg"
+fi
+(cd "$work" && "$VANTREL_SIM" "$scn" --root "$reference_root" --script "$work/reference-script.txt" \
   --save "$work/reference.scn" >"$work/reference.out")
 
 # The flight's length, which the tolerances of position and velocity grow
