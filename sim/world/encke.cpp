@@ -1,9 +1,11 @@
 #include "sim/world/encke.h"
 
 #include <cmath>
+#include <iterator>
 
 #include "sim/math/math.h"
 #include "sim/world/gravity.h"
+#include "sim/world/runge_kutta.h"
 
 namespace sim {
 namespace {
@@ -12,28 +14,12 @@ constexpr double kTwoPi = 6.28318530717958647693;
 constexpr double kOrbitShare = 0.01;  // of an orbit a frame covers, from which the method takes over
 constexpr double kPullShare = 0.05;  // of the pull that other bodies may give, at most
 
-// The simulator's thirteen-stage scheme (its eighth order), for the conic's perturbation.
+// The conic's perturbation takes the eighth-order scheme's thirteen stages.
 constexpr int kStages = 13;
-constexpr double kC[kStages] = {0,       2.0 / 27, 1.0 / 9, 1.0 / 6, 5.0 / 12, 0.5, 5.0 / 6,
-                                1.0 / 6, 2.0 / 3,  1.0 / 3, 1,       0,        1};
-constexpr double kA[kStages][kStages - 1] = {
-    {},
-    {2.0 / 27},
-    {1.0 / 36, 1.0 / 12},
-    {1.0 / 24, 0, 1.0 / 8},
-    {5.0 / 12, 0, -25.0 / 16, 25.0 / 16},
-    {0.05, 0, 0, 0.25, 0.2},
-    {-25.0 / 108, 0, 0, 125.0 / 108, -65.0 / 27, 125.0 / 54},
-    {31.0 / 300, 0, 0, 0, 61.0 / 225, -2.0 / 9, 13.0 / 900},
-    {2, 0, 0, -53.0 / 6, 704.0 / 45, -107.0 / 9, 67.0 / 90, 3},
-    {-91.0 / 108, 0, 0, 23.0 / 108, -976.0 / 135, 311.0 / 54, -19.0 / 60, 17.0 / 6, -1.0 / 12},
-    {2383.0 / 4100, 0, 0, -341.0 / 164, 4496.0 / 1025, -301.0 / 82, 2133.0 / 4100, 45.0 / 82, 45.0 / 164, 18.0 / 41},
-    {3.0 / 205, 0, 0, 0, 0, -6.0 / 41, -3.0 / 205, -3.0 / 41, 3.0 / 41, 6.0 / 41},
-    {-1777.0 / 4100, 0, 0, -341.0 / 164, 4496.0 / 1025, -289.0 / 82, 2193.0 / 4100, 51.0 / 82, 33.0 / 164, 12.0 / 41, 0,
-     1},
-};
-constexpr double kB[kStages] = {0,        0,         0,         0, 0,          34.0 / 105, 9.0 / 35,
-                                9.0 / 35, 9.0 / 280, 9.0 / 280, 0, 41.0 / 840, 41.0 / 840};
+constexpr const auto& kA = kRk8.a;
+constexpr const auto& kB = kRk8.b;
+constexpr const auto& kC = kRk8.c;
+static_assert(std::size(kRk8.b) == kStages, "thirteen stages");
 
 // The share of the pull of all the bodies on a global position that one of them gives.
 double PullShare(SolarSystem& system, int body, const VECTOR3& pos) {
