@@ -4,7 +4,11 @@
 #include <cmath>
 
 #include "sim/math/math.h"
+#include "sim/math/portable_math.h"
 
+// The sines, cosines and arctangents are the reference host's own (fdlibm's),
+// the same bits in every build; acos, tan, the hyperbolic functions and hypot
+// are the platform's, as few of them as the simulator's order allows.
 namespace sim {
 namespace {
 
@@ -35,8 +39,8 @@ void OsculatingOrbit::calculate(const VECTOR3& R, const VECTOR3& V, double simt)
     e_ = std::sqrt(Length2(E));
     const bool closed = e_ < 1.0;
     i_ = std::acos(H.y / h);
-    sini_ = std::sin(i_);
-    cosi_ = std::cos(i_);
+    sini_ = sim::sin(i_);
+    cosi_ = sim::cos(i_);
 
     p_ = std::max(0.0, a_ * (1.0 - e_ * e_));
     muh_ = std::sqrt(mu_ / p_);
@@ -56,8 +60,8 @@ void OsculatingOrbit::calculate(const VECTOR3& R, const VECTOR3& V, double simt)
         theta_ = std::acos(N.x);
         if (N.z < 0.0) theta_ = kTwoPi - theta_;
     }
-    sint_ = std::sin(theta_);
-    cost_ = std::cos(theta_);
+    sint_ = sim::sin(theta_);
+    cost_ = sim::cos(theta_);
 
     omega_ = 0.0;
     if (e_ > kCircleLimit) {
@@ -65,7 +69,7 @@ void OsculatingOrbit::calculate(const VECTOR3& R, const VECTOR3& V, double simt)
             const double arg = dot(N, E) / e_;
             omega_ = arg < -1.0 ? kPi : arg > 1.0 ? 0.0 : std::acos(arg);
             if (E.y < 0.0) omega_ = kTwoPi - omega_;
-        } else if ((omega_ = std::atan2(E.z, E.x)) < 0.0) {
+        } else if ((omega_ = sim::atan2(E.z, E.x)) < 0.0) {
             omega_ += kTwoPi;
         }
     }
@@ -86,11 +90,11 @@ void OsculatingOrbit::calculate(const VECTOR3& R, const VECTOR3& V, double simt)
 
     double to_periapsis = 0;  // [s]
     if (closed) {
-        const double ea = e_ > kCircleLimit ? std::atan2(rv * std::sqrt(a_ / mu_), a_ - r) : tra;
-        const double ma = ea - e_ * std::sin(ea);
+        const double ea = e_ > kCircleLimit ? sim::atan2(rv * std::sqrt(a_ / mu_), a_ - r) : tra;
+        const double ma = ea - e_ * sim::sin(ea);
         if ((to_periapsis = -ma / n_) < 0.0) to_periapsis += T_;
     } else {
-        const double costra = std::cos(tra);
+        const double costra = sim::cos(tra);
         double ea = std::acosh((e_ + costra) / (1.0 + e_ * costra));
         if (tra >= kPi) ea = -ea;
         to_periapsis = -(e_ * std::sinh(ea) - ea) / n_;
@@ -105,11 +109,11 @@ double OsculatingOrbit::EccAnomaly(double ma) const {
     double E = std::fabs(ma - ma0_) < 1e-2 ? ea0_ : ma;
     const auto step = [](double res, double slope) { return std::max(-1.0, std::min(1.0, res / slope)); };
     if (e_ < 1.0) {
-        double res = ma - E + e_ * std::sin(E);
+        double res = ma - E + e_ * sim::sin(E);
         if (std::fabs(res) > std::fabs(ma)) E = 0.0, res = ma;
         for (int k = 0; std::fabs(res) > kTolerance && k < kIterations; ++k) {
-            E += step(res, 1.0 - e_ * std::cos(E));
-            res = ma - E + e_ * std::sin(E);
+            E += step(res, 1.0 - e_ * sim::cos(E));
+            res = ma - E + e_ * sim::sin(E);
         }
     } else {
         double res = ma - e_ * std::sinh(E) + E;
@@ -132,18 +136,18 @@ void OsculatingOrbit::RelPos(double t, double& r, double& ta) const {
         if (e_ < 1.0) ma = PosAngle(ma);
         const double ea = EccAnomaly(ma);
         if (e_ < 1.0) {
-            ta = 2.0 * std::atan(tmp_ * std::tan(0.5 * ea));
+            ta = 2.0 * sim::atan(tmp_ * std::tan(0.5 * ea));
         } else {
             const double chea = std::cosh(ea);
             const double tra = std::acos((e_ - chea) / (e_ * chea - 1.0));
             ta = ea >= 0.0 ? tra : -tra;
         }
     }
-    r = p_ / (1.0 + e_ * std::cos(ta));
+    r = p_ / (1.0 + e_ * sim::cos(ta));
 }
 
 VECTOR3 OsculatingOrbit::ToCartesian(double r, double angle) const {
-    const double sinto = std::sin(angle + omega_), costo = std::cos(angle + omega_);
+    const double sinto = sim::sin(angle + omega_), costo = sim::cos(angle + omega_);
     VECTOR3 p;
     p.x = r * (cost_ * costo - sint_ * sinto * cosi_);
     p.z = r * (sint_ * costo + cost_ * sinto * cosi_);
@@ -155,9 +159,9 @@ void OsculatingOrbit::pos_vel(double t, VECTOR3& pos, VECTOR3& vel) const {
     double r = 0, ta = 0;
     RelPos(t, r, ta);
     pos = ToCartesian(r, ta);
-    const double vx = -muh_ * std::sin(ta);
-    const double vz = muh_ * (e_ + std::cos(ta));
-    vel = ToCartesian(std::sqrt(vx * vx + vz * vz), std::atan2(vz, vx));
+    const double vx = -muh_ * sim::sin(ta);
+    const double vz = muh_ * (e_ + sim::cos(ta));
+    vel = ToCartesian(std::sqrt(vx * vx + vz * vz), sim::atan2(vz, vx));
 }
 
 }  // namespace sim
