@@ -4,34 +4,21 @@
 
 #include "host/api_export.h"
 #include "sim/solar/body_state.h"
+#include "sim/solar/osculating_orbit.h"
 
 namespace sim {
-
-// As a body's configuration gives them: angles from the ecliptic and equinox
-// of J2000.
-struct OrbitalElements {
-    double epoch;  // [Julian year]
-    double semi_major;  // [m]
-    double eccentricity;
-    double inclination;  // [rad]
-    double ascending_node;  // longitude of the ascending node [rad]
-    double perihelion;  // longitude of the periapsis [rad]
-    double mean_longitude;  // at the epoch [rad]
-};
 
 class OAPIFUNC KeplerOrbit {
 public:
     // mu: G (M_parent + m_body) [m^3/s^2]; the session starts at mjd0.
     void start(const OrbitalElements& el, double mu, double mjd0);
     // Relative to the parent at simulated time t [s]: two-body motion, no
-    // precession of node or apsides.
+    // precession of node or apsides, in the simulator's arithmetic (its
+    // mean longitude carried to the session's start unreduced).
     BodyState at(double simt) const;
 
 private:
-    OrbitalElements el_{};
-    double mu_ = 0;
-    double mean_motion_ = 0;  // [rad/s]
-    double longitude_at_0_ = 0;  // mean longitude at the session's start [rad]
+    OsculatingOrbit orbit_;
 };
 
 }  // namespace sim

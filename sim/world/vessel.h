@@ -11,7 +11,7 @@
 
 #include "host/Orbitersdk.h"
 #include "sim/world/group_types.h"
-#include "sim/world/osculating_orbit.h"
+#include "sim/solar/osculating_orbit.h"
 #include "sim/world/step_state.h"
 
 namespace sim {

@@ -6,7 +6,7 @@
 
 #include "sim/math/rotation.h"
 #include "sim/world/encke.h"
-#include "sim/world/osculating_orbit.h"
+#include "sim/solar/osculating_orbit.h"
 #include "sim/world/world.h"
 #include "support/vessel_fixture.h"
 

@@ -145,6 +145,35 @@ TEST(SolarSystem, AnOrbitOnElementsIsAKeplerEllipse) {
     }
 }
 
+// Far from the elements' epochs, where the order of the arithmetic shows:
+// the simulator's own positions after ten frames of 0.1 s (flown: its
+// `body` lines), which the reference host's came within 7.5 mm of before it
+// carried the mean longitude to the session's start as the simulator does.
+TEST(SolarSystem, BodiesOnElementsAreWhereTheSimulatorPutsThemAtAnyDate) {
+    const struct {
+        double mjd;
+        const char* body;
+        VECTOR3 pos;  // global [m], as the simulator printed it
+    } flown[] = {
+        {20000, "Vesta", {246518359445.34433, -23173456571.612072, -227605224560.74933}},
+        {20000, "Miranda", {1785808186597.9768, -32152846153.666363, -2368040276307.2227}},
+        {100000, "Triton", {-2633109283777.2163, 136513012210.43758, -3692221060750.7041}},
+        {100000, "Miranda", {-2584851022286.1895, 36617384646.981773, 897411066648.03833}},
+    };
+    for (const auto& f : flown) {
+        SolarSystem s;
+        s.start(f.mjd);
+        double t = 0;
+        for (int i = 0; i < 10; ++i) {
+            t += 0.1;
+            s.begin_frame(t);
+            s.end_frame();
+        }
+        const VECTOR3 pos = s.now(SolarSystem::Find(f.body)).pos;
+        EXPECT_NEAR(sim::length(pos - f.pos), 0, 1e-3) << f.body << " at MJD " << f.mjd;
+    }
+}
+
 class Bodies : public ::testing::Test {
 protected:
     void SetUp() override { sys.start(kMjd); }

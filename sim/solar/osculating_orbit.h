@@ -11,8 +11,26 @@
 
 namespace sim {
 
+// As a body's configuration gives them: angles from the ecliptic and equinox
+// of J2000.
+struct OrbitalElements {
+    double epoch;  // [Julian year]
+    double semi_major;  // [m]
+    double eccentricity;
+    double inclination;  // [rad]
+    double ascending_node;  // longitude of the ascending node [rad]
+    double perihelion;  // longitude of the periapsis [rad]
+    double mean_longitude;  // at the epoch [rad]
+};
+
 class OAPIFUNC OsculatingOrbit {
 public:
+    // The conic of a body's configured elements about its parent, mu = G (M
+    // + m), in a session that starts at mjd_ref: the mean longitude carried
+    // from the elements' epoch to the session's start, as the simulator's
+    // Elements::Setup carries it.
+    void set_elements(const OrbitalElements& el, double mu, double mjd_ref);
+
     // mu: G (M + m) of the body and the vessel [m^3/s^2].
     void set_gravity(double mu) { mu_ = mu; }
     // The conic through R, V (relative to the body, global axes [m, m/s]) at simt [s].

@@ -1,4 +1,4 @@
-#include "sim/world/osculating_orbit.h"
+#include "sim/solar/osculating_orbit.h"
 
 #include <algorithm>
 #include <cmath>
@@ -101,6 +101,35 @@ void OsculatingOrbit::calculate(const VECTOR3& R, const VECTOR3& V, double simt)
     }
     tau_ = simt + to_periapsis;
     if (closed) tau_ -= T_;  // the last passage
+}
+
+void OsculatingOrbit::set_elements(const OrbitalElements& el, double mu, double mjd_ref) {
+    constexpr double kMjd2000 = 51544.5;
+    mu_ = mu;
+    a_ = el.semi_major;
+    e_ = el.eccentricity;
+    i_ = el.inclination;
+    theta_ = el.ascending_node;
+    const double omegab = el.perihelion;
+    double L = el.mean_longitude;
+    const double mjd_epoch = (el.epoch - 2000.0) * 365.25 + kMjd2000;
+    p_ = std::max(0.0, a_ * (1.0 - e_ * e_));
+    muh_ = std::sqrt(mu_ / p_);
+    if (e_ < 1.0) {
+        tmp_ = std::sqrt((1.0 + e_) / (1.0 - e_));
+        n_ = std::sqrt(mu_ / (a_ * a_ * a_));
+    } else {
+        n_ = std::sqrt(-mu_ / (a_ * a_ * a_));
+    }
+    T_ = kTwoPi / n_;
+    L += (mjd_ref - mjd_epoch) * 86400.0 * n_;
+    const double t_epoch = (mjd_ref - mjd_ref) * 86400.0;  // the session starts at the new epoch
+    tau_ = t_epoch - (L - omegab) / n_;
+    omega_ = omegab - theta_;
+    sint_ = sim::sin(theta_);
+    cost_ = sim::cos(theta_);
+    sini_ = sim::sin(i_);
+    cosi_ = sim::cos(i_);
 }
 
 double OsculatingOrbit::EccAnomaly(double ma) const {
