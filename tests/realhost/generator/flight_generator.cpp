@@ -66,7 +66,8 @@ constexpr std::string_view kWheelKeys[] = {"numpad1", "numpad2", "numpad3", "num
                                            "numpad6", "numpad7", "numpad8", "numpad9"};
 
 // The longitudes [rad] where the generator places ships: away from Earth
-// (about 154 degrees) and Mars (about 106) at the scenarios' date, MJD 60000.
+// (about 154 degrees) and Mars (about 106) at MJD 60000 (on the other dates
+// a ship may pass them, and flies on as the simulator flies it).
 double Longitude(Random& r) {
     const double deg = r.chance(0.75) ? r.uniform(180, 360) : r.uniform(0, 80);
     return deg * kPi / 180;
@@ -186,8 +187,12 @@ GeneratedFlight GenerateFlight(std::uint64_t seed) {
     if (accelerated) dt = pace.pick(kLongFrames);
     const double rate_limit = (accelerated ? kMaxTurnPerLongFrame : kMaxTurnPerFrame) / dt;  // [deg/s], every frame
     const double start_rate = std::min(30.0, rate_limit / 2);  // the rest is left for the flight
+    // A fifth of the flights on another date, MJD 20,000 to 100,000 (1913 to
+    // 2132), drawn apart too; the others at MJD 60000.
+    Random when(seed * 0xA0761D6478BD642Full + 13);
+    const double mjd = when.chance(0.2) ? std::floor(when.uniform(20000, 100000)) : 60000.0;
     f.scenario = "BEGIN_DESC\nA generated flight, seed " + std::to_string(seed) + ".\nEND_DESC\n\n" +
-        "BEGIN_ENVIRONMENT\n  System Sol\n  Date MJD 60000.0\nEND_ENVIRONMENT\n\n" +
+        "BEGIN_ENVIRONMENT\n  System Sol\n  Date MJD " + Format("%.1f", mjd) + "\nEND_ENVIRONMENT\n\n" +
         "BEGIN_FOCUS\n  Ship G1\nEND_FOCUS\n\nBEGIN_SHIPS\n";
     // A third of the fleets fly near a planet or the Moon, drawn apart from
     // the rest so that the flights in solar orbit stay as they were.
