@@ -65,15 +65,15 @@ protected:
 
 // A frame covering more than 1/100 of the orbit, about a body that gives
 // more than 95 % of the pull: 3,000 km above the Earth that is a frame of
-// more than 92 s; 1 AU from the sun, the Earth far, a frame of 3.7 days.
+// more than 92 s; 100,000 km up, no frame, the sun's share too large.
 TEST_F(Encke, TakesOverForFramesOfMoreThanAHundredthOfTheOrbit) {
     const sim::Vessel* v = Orbiting(3000e3);
     sim::SolarSystem& sys = world().solar();
     EXPECT_FALSE(sim::TakesEncke(*v->state, *v, sys, 90));
     EXPECT_TRUE(sim::TakesEncke(*v->state, *v, sys, 100));
     // 100,000 km up the Earth is the reference still, but the sun gives 15 % of the pull.
-    const sim::Vessel* far = Orbiting(100000e3);
-    EXPECT_FALSE(sim::TakesEncke(*far->state, *far, sys, 1e6));
+    const sim::Vessel* high = Orbiting(100000e3);
+    EXPECT_FALSE(sim::TakesEncke(*high->state, *high, sys, 1e6));
 }
 
 // Without thrust the vessel stays on its conic; with it, the simulator

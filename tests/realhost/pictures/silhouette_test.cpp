@@ -56,9 +56,9 @@ TEST(Silhouette, OverlapForgivesAPixelAndNothingMore) {
     EXPECT_LT(realhost::Overlap(at, with_box(5, 5)), 0.8);
     EXPECT_LT(realhost::Overlap(at, with_box(14, 12)), 0.4);  // seen from elsewhere
     EXPECT_DOUBLE_EQ(realhost::Overlap(Sky(true), Sky(false)), 1.0);  // nothing in either
-    Pixels small = at;
-    small.width = 40;
-    EXPECT_EQ(realhost::Overlap(at, small), 0.0);
+    Pixels narrower = at;
+    narrower.width = 40;
+    EXPECT_EQ(realhost::Overlap(at, narrower), 0.0);
 }
 
 }  // namespace
