@@ -23,34 +23,38 @@ double PosAngle(double angle) {
     return a >= 0.0 ? a : a + kTwoPi;
 }
 
-double Length2(const VECTOR3& v) { return v.x * v.x + v.y * v.y + v.z * v.z; }
-
 }  // namespace
 
+// The shape's derived numbers, as the simulator derives them from a, e and mu
+// (the period is read only for a circle).
+void OsculatingOrbit::Shape() {
+    p_ = std::max(0.0, a_ * (1.0 - e_ * e_));
+    muh_ = std::sqrt(mu_ / p_);
+    if (e_ < 1.0) {
+        tmp_ = std::sqrt((1.0 + e_) / (1.0 - e_));
+        n_ = std::sqrt(mu_ / (a_ * a_ * a_));
+    } else {
+        n_ = std::sqrt(mu_ / (-a_ * a_ * a_));
+    }
+    T_ = kTwoPi / n_;
+}
+
 void OsculatingOrbit::calculate(const VECTOR3& R, const VECTOR3& V, double simt) {
-    const double v2 = Length2(V);
-    const double r = std::sqrt(Length2(R));
+    const double v2 = dot(V, V);
+    const double r = length(R);
     const VECTOR3 H = cross(V, R);  // the left-handed frame's angular momentum
-    const double h = std::sqrt(Length2(H));
+    const double h = length(H);
     const double rv = dot(R, V);
 
     a_ = r * mu_ / (2.0 * mu_ - r * v2);
     const VECTOR3 E = R * (1.0 / r - 1.0 / a_) - V * (rv / mu_);
-    e_ = std::sqrt(Length2(E));
+    e_ = length(E);
     const bool closed = e_ < 1.0;
     i_ = std::acos(H.y / h);
     sini_ = sim::sin(i_);
     cosi_ = sim::cos(i_);
 
-    p_ = std::max(0.0, a_ * (1.0 - e_ * e_));
-    muh_ = std::sqrt(mu_ / p_);
-    if (closed) {
-        tmp_ = std::sqrt((1.0 + e_) / (1.0 - e_));
-        n_ = std::sqrt(mu_ / (a_ * a_ * a_));
-        T_ = kTwoPi / n_;
-    } else {
-        n_ = std::sqrt(mu_ / (-a_ * a_ * a_));
-    }
+    Shape();
 
     VECTOR3 N{1, 0, 0};
     theta_ = 0.0;
@@ -113,18 +117,9 @@ void OsculatingOrbit::set_elements(const OrbitalElements& el, double mu, double 
     const double omegab = el.perihelion;
     double L = el.mean_longitude;
     const double mjd_epoch = (el.epoch - 2000.0) * 365.25 + kMjd2000;
-    p_ = std::max(0.0, a_ * (1.0 - e_ * e_));
-    muh_ = std::sqrt(mu_ / p_);
-    if (e_ < 1.0) {
-        tmp_ = std::sqrt((1.0 + e_) / (1.0 - e_));
-        n_ = std::sqrt(mu_ / (a_ * a_ * a_));
-    } else {
-        n_ = std::sqrt(-mu_ / (a_ * a_ * a_));
-    }
-    T_ = kTwoPi / n_;
+    Shape();
     L += (mjd_ref - mjd_epoch) * 86400.0 * n_;
-    const double t_epoch = (mjd_ref - mjd_ref) * 86400.0;  // the session starts at the new epoch
-    tau_ = t_epoch - (L - omegab) / n_;
+    tau_ = -((L - omegab) / n_);  // the new epoch, the session's start, is simulated time 0
     omega_ = omegab - theta_;
     sint_ = sim::sin(theta_);
     cost_ = sim::cos(theta_);

@@ -38,9 +38,8 @@ public:
     // The position and velocity on it at simt [s].
     void pos_vel(double simt, VECTOR3& pos, VECTOR3& vel) const;
 
-    double eccentricity() const { return e_; }
-
 private:
+    void Shape();
     double EccAnomaly(double ma) const;
     void RelPos(double t, double& r, double& ta) const;
     VECTOR3 ToCartesian(double r, double angle) const;  // from the node, in the orbit's plane

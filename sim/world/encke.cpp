@@ -26,20 +26,18 @@ double PullShare(SolarSystem& system, int body, const VECTOR3& pos) {
     double total = 0, own = 0;
     for (int b : system.by_mass()) {
         const VECTOR3 r = system.now(b).pos - pos;
-        const double g = kBodies[b].mass / (r.x * r.x + r.y * r.y + r.z * r.z);
+        const double g = kBodies[b].mass / dot(r, r);
         total += g;
         if (b == body) own = g;
     }
     return total != 0 ? own / total : 0.0;
 }
 
-double Length(const VECTOR3& v) { return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z); }
-
 }  // namespace
 
 double OrbitShare(const StepState& s, const Vessel& v, SolarSystem& system, double dt) {
     const BodyState& body = system.now(v.reference_body);
-    return Length(s.vel - body.vel) * dt / (kTwoPi * Length(s.pos - body.pos));
+    return length(s.vel - body.vel) * dt / (kTwoPi * length(s.pos - body.pos));
 }
 
 bool TakesEncke(const StepState& s, const Vessel& v, SolarSystem& system, double dt) {
