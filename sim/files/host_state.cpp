@@ -210,11 +210,6 @@ bool PlaceLoadedVessel(Vessel& v, const LoadStatus& status, std::string& error) 
                               " m from its centre (its radius is " + FormatFixed(kBodies[i].size, 0) + " m)");
             return false;
         }
-        if (d < kBodies[i].size + kBodies[i].atmosphere)
-            world.warnings().add("vessel " + Quoted(v.name) + " is " + FormatFixed((d - kBodies[i].size) / 1000, 0) +
-                                 " km above " + kBodies[i].name + ", inside the simulator's atmosphere there (to " +
-                                 FormatFixed(kBodies[i].atmosphere / 1000, 0) +
-                                 " km), which this host does not have: no drag, no aerodynamic moments");
     }
     return true;
 }

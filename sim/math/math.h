@@ -14,6 +14,14 @@ inline VECTOR3 operator*(double s, const VECTOR3& a) { return a * s; }
 
 namespace sim {
 
+constexpr double kTwoPi = 6.28318530717958647693;
+
+// An angle reduced to [0, 2 pi), as the simulator reduces it [rad].
+inline double PosAngle(double angle) {
+    const double a = std::fmod(angle, kTwoPi);
+    return a >= 0.0 ? a : a + kTwoPi;
+}
+
 inline double dot(const VECTOR3& a, const VECTOR3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
 inline VECTOR3 cross(const VECTOR3& a, const VECTOR3& b) {
     return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};

@@ -207,7 +207,8 @@ bool ParseCommand(LineReader& in, std::string_view line_text, ScriptCommand& c) 
     };
     static constexpr Plain kPlain[] = {{"anim", ScriptOp::Anim},       {"angvel", ScriptOp::Angvel},
                                        {"groups", ScriptOp::Groups},   {"state", ScriptOp::State},
-                                       {"summary", ScriptOp::Summary}, {"clock", ScriptOp::Clock}};
+                                       {"summary", ScriptOp::Summary}, {"clock", ScriptOp::Clock},
+                                       {"air", ScriptOp::Air}};
     for (const Plain& p : kPlain) {
         if (op != p.name) continue;
         c.op = p.op;
@@ -273,6 +274,9 @@ std::string ScriptCommandsHelp() {
         {"pose [G]", "the transform of mesh group G (without G, of every group)"},
         {"state | summary", "the focus vessel's scenario block, or one line of its state"},
         {"body NAME", "a body of the solar system where it is now"},
+        {"air",
+         "the atmosphere about the focus vessel: its body, altitude, density, temperature, pressure, "
+         "dynamic pressure, Mach number and the airflow in the vessel's frame"},
         {"focus NAME | save FILE", "another focus vessel; the scenario saved"},
         {"echo TEXT | clock", "the text; the wall-clock seconds since the flight began"},
         {"picture FILE.png [W H]", "a picture of the focus vessel and its HUD (default 1024 x 768)"},

@@ -11,6 +11,8 @@
 //   save FILE | focus NAME | echo TEXT
 //   clock                  "clock S": wall-clock seconds since the flight began
 //   body NAME              "body NAME X Y Z VX VY VZ": a body's global state now
+//   air                    "air BODY ALT RHO T P Q MACH VX VY VZ": the atmosphere about
+//                          the focus vessel at the last frame's end ("air none" outside one)
 //   picture FILE.png [W H] a picture of the focus vessel and its HUD (default 1024 x 768)
 //   view AZIMUTH ELEVATION [DISTANCE]   where the camera of the next pictures stands
 //
@@ -48,6 +50,7 @@ enum class ScriptOp {
     View,
     Clock,
     Body,
+    Air,
 };
 
 // A key with or without Shift, and its name as printed ("shift+numpad5").

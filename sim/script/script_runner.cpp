@@ -29,6 +29,7 @@ bool NeedsFocus(ScriptOp op) {
         case ScriptOp::Pose:
         case ScriptOp::State:
         case ScriptOp::Summary:
+        case ScriptOp::Air:
         case ScriptOp::Picture: return true;
         default: return false;
     }
@@ -66,6 +67,20 @@ void PrintPose(const Vessel& v, UINT group, std::ostream& out) {
 void PrintSummary(World& w, const Vessel& v, std::ostream& out) {
     out << "summary " << v.name << " t " << G(w.clock().simt) << " mass " << G(v.mass()) << " speed "
         << G(length(v.vel() - w.body_now(v.reference_body).vel)) << " rate " << G(length(v.angvel())) << '\n';
+}
+
+// The air as the last frame's end left it.
+void PrintAir(World& w, const Vessel& v, std::ostream& out) {
+    const SurfaceAir& a = w.air_of(v);
+    if (!a.in_atmosphere) {
+        out << "air none\n";
+        return;
+    }
+    out << "air " << kBodies[static_cast<std::size_t>(v.surface_body)].name;
+    for (double x : {a.altitude, a.air.rho, a.air.T, a.air.p, a.dynamic_pressure, a.mach, a.airvel_ship.x,
+                     a.airvel_ship.y, a.airvel_ship.z})
+        out << ' ' << G(x);
+    out << '\n';
 }
 
 }  // namespace
@@ -191,6 +206,7 @@ bool RunScript(World& world, const Script& script, std::ostream& out, std::strin
                 break;
             case ScriptOp::State: out << VesselBlockText(*v); break;
             case ScriptOp::Summary: PrintSummary(world, *v, out); break;
+            case ScriptOp::Air: PrintAir(world, *v, out); break;
             case ScriptOp::Save:
                 if (!SaveScenarioFile(world, c.text, error)) {
                     error = Where(script.file, c.line, error);

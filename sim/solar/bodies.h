@@ -38,9 +38,6 @@ struct BodyRecord {
     double radius_scale;  // the planet's distance [AU] its radius terms are judged against
     Centre centre;
     OrbitalElements elements;
-    // How high the simulator's atmosphere of the body reaches [m]; 0 for
-    // none. This host has no atmospheres.
-    double atmosphere = 0;
 };
 
 extern OAPIFUNC const BodyRecord kBodies[];

@@ -13,15 +13,9 @@ namespace sim {
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
-constexpr double kTwoPi = 6.28318530717958647693;
 // Below these the orbit counts as a circle, and as lying in the ecliptic.
 constexpr double kCircleLimit = 1e-8;
 constexpr double kFlatLimit = 1e-8;
-
-double PosAngle(double angle) {
-    const double a = std::fmod(angle, kTwoPi);
-    return a >= 0.0 ? a : a + kTwoPi;
-}
 
 }  // namespace
 

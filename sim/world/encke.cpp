@@ -10,7 +10,6 @@
 namespace sim {
 namespace {
 
-constexpr double kTwoPi = 6.28318530717958647693;
 constexpr double kOrbitShare = 0.01;  // of an orbit a frame covers, from which the method takes over
 constexpr double kPullShare = 0.05;  // of the pull that other bodies may give, at most
 

@@ -99,4 +99,20 @@ int DominantBody(SolarSystem& system, const VECTOR3& pos) {
     return best;
 }
 
+int NearestSurface(SolarSystem& system, const VECTOR3& pos) {
+    int best = 0;
+    double best_measure = 0;
+    for (std::size_t i = 0; i < kBodyCount; ++i) {
+        const int body = static_cast<int>(i);
+        if (!SolarSystem::Built(body)) continue;
+        const VECTOR3 d = pos - system.now(body).pos;
+        const double measure = dot(d, d) - kBodies[i].size;
+        if (i == 0 || measure < best_measure) {
+            best = body;
+            best_measure = measure;
+        }
+    }
+    return best;
+}
+
 }  // namespace sim

@@ -45,4 +45,8 @@ OAPIFUNC void ReviseSources(SolarSystem& system, const VECTOR3& pos, GravitySour
 // they are now: the vessel's reference body.
 OAPIFUNC int DominantBody(SolarSystem& system, const VECTOR3& pos);
 
+// The body whose surface the simulator takes as nearest: the least squared
+// distance less the radius (its formula, squares and metres mixed).
+OAPIFUNC int NearestSurface(SolarSystem& system, const VECTOR3& pos);
+
 }  // namespace sim

@@ -2,12 +2,13 @@
 
 #include <algorithm>
 
+#include "sim/world/aerodynamics.h"
 #include "sim/world/encke.h"
 #include "sim/world/world.h"
 
 namespace sim {
 
-Wrench FireThrusters(Vessel& v, double dt) {
+Wrench FireThrusters(Vessel& v, double dt, double pressure) {
     Wrench out;
     bool cut_off = false;
     for (const auto& t : v.thrusters) {
@@ -20,9 +21,12 @@ Wrench FireThrusters(Vessel& v, double dt) {
             cut_off = true;
             continue;
         }
-        const double thrust = level * t->max_thrust;  // [N]
+        double thrust = level * t->max_thrust;  // [N]
         // std::max keeps 0 for a rate that is not a number (no exhaust speed).
         tank->mass = std::max(0.0, tank->mass - thrust / (tank->efficiency * t->isp) * dt);
+        // Ambient pressure takes thrust off (not propellant) where the
+        // thruster has a reference exhaust speed.
+        if (t->isp_ref > 0.0) thrust *= std::max(0.0, 1.0 - pressure * ((t->isp - t->isp_ref) / (t->p_ref * t->isp)));
         const VECTOR3 f = t->dir * thrust;
         out.force = out.force + f;
         out.torque = out.torque + cross(f, t->pos);
@@ -36,8 +40,11 @@ FrameEnd MoveOneFrame(StepState& s, const BodiesInFrame& bodies, double dt) {
     const double mass = s.mass;  // the frame's, at its start
     HeldForces held;
     const bool fired = s.controls_active;
-    if (fired) {
-        const Wrench w = FireThrusters(*s.record, dt);
+    const SurfaceAir& air = s.record->air;
+    if (fired || air.in_atmosphere) {
+        Wrench w;
+        if (fired) w = FireThrusters(*s.record, dt, air.air.p);
+        if (air.in_atmosphere) AddAirForces(s.record->caps, air, mass, s.angvel, w);
         if (mass > 0) {  // divided, as the simulator divides them
             held.force = {w.force.x / mass, w.force.y / mass, w.force.z / mass};
             held.moment = {w.torque.x / mass, w.torque.y / mass, w.torque.z / mass};

@@ -17,12 +17,14 @@ namespace sim {
 // efficiency) x dt (to 0 at most); if the tank is empty (or there is none)
 // its level is set to 0. The moment is force x position in the component
 // formula, which is the left-handed frame's r x F. The vessel's mass is not
-// refreshed here: the frame is flown with its mass at the start.
+// refreshed here: the frame is flown with its mass at the start. Ambient
+// pressure [Pa] lowers the thrust of a thruster given a reference exhaust
+// speed at a reference pressure, linearly, to 0 at most.
 struct Wrench {
     VECTOR3 force{0, 0, 0};
     VECTOR3 torque{0, 0, 0};
 };
-OAPIFUNC Wrench FireThrusters(Vessel& v, double dt);
+OAPIFUNC Wrench FireThrusters(Vessel& v, double dt, double pressure = 0.0);
 
 // The thrust and the motion of one frame: the frame's end, and the row's
 // mass already refreshed after the burn. A frame of length 0 moves nothing.

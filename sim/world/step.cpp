@@ -9,6 +9,7 @@ namespace sim {
 
 bool World::step(double dt) {
     clock_.simstep = dt;
+    ReckonStaleAir();
     keyboard_.poll(fleet_.focus().vessel());
     // A callback makes or destroys no vessel: the rows stay where they are.
     std::vector<StepState>& states = fleet_.states();
@@ -25,9 +26,11 @@ bool World::step(double dt) {
     if (dt != 0.0) sys.begin_frame(simt1);
     const BodiesInFrame bodies{&sys};
     bool finite = true;
+    const Instant now{simt, mjd}, end{simt1, clock_.mjd_at(simt1)};
     for (std::size_t i = 0; i < n; ++i) {
         frame_ends_[i] = MoveOneFrame(states[i], bodies, dt);
         finite = FrameEndIsFinite(states[i], frame_ends_[i]) && finite;
+        if (dt != 0.0) ReckonAir(*states[i].record, frame_ends_[i], now, end);
     }
     if (finite && std::isfinite(simt1)) {
         const double mjd1 = clock_.mjd_at(simt1);

@@ -26,11 +26,13 @@ void Vessel::set_vel(const VECTOR3& vel) {
     state->vel = state->vel_base = vel;
     state->vel_add = {0, 0, 0};
     state->acc = GravityNow(state->pos, state->sources);
+    World::get().moved(*this);
 }
 
 void Vessel::set_attitude(const Mat3& R) {
     state->R = R;
     state->q = QuatOf(R);
+    World::get().moved(*this);
 }
 
 void Vessel::set_empty_mass(double mass) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "host/Orbitersdk.h"
+#include "sim/world/air.h"
 #include "sim/world/group_types.h"
 #include "sim/solar/osculating_orbit.h"
 #include "sim/world/step_state.h"
@@ -117,6 +118,11 @@ struct OAPIFUNC Vessel {
     // it passes sources_due, the revision's cursor at source_cursor.
     int reference_body = 0;
     double reference_due = 0;
+    // The body whose surface is nearest (chosen with the reference body), and
+    // the air there as the last frame's end left it.
+    int surface_body = 0;
+    SurfaceAir air;
+    bool air_stale = false;  // placed, set moving or turned since the air was reckoned
     double sources_due = 0;
     int source_cursor = 0;
     // At high time acceleration (sim/world/encke.h): whether the last frame

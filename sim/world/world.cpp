@@ -40,6 +40,7 @@ void World::reset() {
 SolarSystem& World::solar() {
     if (!solar_.started() || solar_.mjd0() != clock_.mjd0 || solar_.time_now() != clock_.simt) {
         solar_.start(clock_.mjd0);
+        for (const std::string& note : air_.start(clock_.mjd0, root_)) warnings_.add(note);
         if (clock_.simt != 0.0) {
             solar_.begin_frame(clock_.simt);
             solar_.end_frame();
@@ -55,6 +56,8 @@ void World::placed(Vessel& v) {
     SolarSystem& sys = solar();
     v.state->sources = ScanSources(sys, v.pos());
     v.reference_body = DominantBody(sys, v.pos());
+    v.surface_body = NearestSurface(sys, v.pos());
+    moved(v);
     v.sources_due = clock_.simt + 60.0;
     v.reference_due = clock_.simt;
     sources_due_ = std::min(sources_due_, v.sources_due);
@@ -98,8 +101,40 @@ void World::ChooseReferencesDue(double simt1) {
         fleet_, &Vessel::reference_due, [simt1](double due) { return simt1 > due; },
         [&](StepState& s, Vessel& v) {
             v.reference_body = DominantBody(sys, s.pos);
+            v.surface_body = NearestSurface(sys, s.pos);
             v.reference_due = simt1 + 100.0;
         });
+}
+
+void World::moved(Vessel& v) {
+    v.air_stale = true;
+    air_stale_ = true;
+}
+
+// Before a step: the air about each vessel placed, moved or turned since the
+// last, where it is now (the simulator reckons it as it places a vessel).
+void World::ReckonStaleAir() {
+    if (!air_stale_) return;
+    air_stale_ = false;
+    const Instant now{clock_.simt, clock_.mjd};
+    for (StepState& s : fleet_.states()) {
+        Vessel& v = *s.record;
+        if (!v.air_stale) continue;
+        v.air_stale = false;
+        ReckonAir(v, {s.pos, s.vel, s.q, s.angvel}, now, now);
+    }
+}
+
+// The air about the vessel at a frame's end, as the simulator reckons it
+// while the clock and the bodies still show the frame's start.
+void World::ReckonAir(Vessel& v, const FrameEnd& end, Instant now, Instant at_end) {
+    if (!air_.has_air(v.surface_body)) {
+        if (v.air.in_atmosphere) v.air = SurfaceAir{};
+        return;
+    }
+    SolarSystem& sys = solar_;
+    const BodyState& body = at_end.simt == now.simt ? sys.now(v.surface_body) : sys.at_end(v.surface_body);
+    v.air = air_.at(sys, v.surface_body, now, at_end, body, end.pos, end.vel, MatrixOf(end.q));
 }
 
 }  // namespace sim

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "host/api_export.h"
+#include "sim/world/air.h"
 #include "sim/formats/host_options.h"
 #include "sim/world/call_log.h"
 #include "sim/world/class_modules.h"
@@ -63,6 +64,11 @@ public:
     SolarSystem& solar();
     // A body's global state now [m, m/s].
     const BodyState& body_now(int body) { return solar().now(body); }
+    // The bodies' atmospheres and turning, the solar system's session's.
+    Atmospheres& atmospheres() {
+        solar();
+        return air_;
+    }
     // The host calls a module makes, for traces and tests (off unless enabled).
     CallLog& log() { return log_; }
     // The test's seam, or the host's own answers (host_seam.h); null detaches.
@@ -70,6 +76,15 @@ public:
     void attach_seam(HostSeam* seam) { seam_ = seam != nullptr ? seam : &no_seam_; }
     // A vessel placed: its sources are scanned, its reference body chosen.
     void placed(Vessel& v);
+    // A vessel placed, set moving or turned: the air about it is reckoned
+    // again before the next step.
+    void moved(Vessel& v);
+    // The air about a vessel as the last frame's end left it, or where it was
+    // placed since.
+    const SurfaceAir& air_of(const Vessel& v) {
+        ReckonStaleAir();
+        return v.air;
+    }
 
     // One simulation step of dt seconds: the focus vessel's direct keys, every
     // vessel's pre-step, the motion, every vessel's post-step. False, with the
@@ -95,6 +110,10 @@ private:
     MeshStore meshes_;
     Keyboard keyboard_;
     SolarSystem solar_;
+    Atmospheres air_;
+    void ReckonAir(Vessel& v, const FrameEnd& end, Instant now, Instant at_end);
+    void ReckonStaleAir();
+    bool air_stale_ = false;  // some vessel's air is
     // The earliest time a vessel's gravity sources, and its reference body,
     // are due to be revised [s].
     double sources_due_ = 0, reference_due_ = 0;

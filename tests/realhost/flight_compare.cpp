@@ -82,6 +82,14 @@ constexpr LineRule kRules[] = {
 constexpr Tolerance kBodyPosition{"body position", 1e-3, 0};  // [m]
 constexpr Tolerance kBodyVelocity{"body velocity", 1e-6, 0};  // [m/s]
 
+// air BODY ALT RHO T P Q MACH VX VY VZ: the altitude as a position; the
+// atmosphere's numbers at altitudes that agree to a millimetre (the density
+// falls by 1e-3 / H there, its scale height H down to 7 km near the ground);
+// the airflow as a velocity.
+constexpr Tolerance kAirState{"air", 0, 1e-7};
+constexpr Tolerance kAirFields[] = {kExact,    kExact,    kPosition, kAirState, kAirState, kAirState,
+                                    kAirState, kAirState, kVelocity, kVelocity, kVelocity};
+
 // summary NAME t T mass M speed S rate R: each number with its own tolerance.
 constexpr Tolerance kSummaryFields[] = {kExact, kExact, kExact, kTime, kExact, kMass, kExact, kSpeed, kExact, kRate};
 
@@ -189,10 +197,12 @@ std::string Disagreement(const std::vector<std::string_view>& ref, const std::ve
     // reads back the same number); the scenario state's lines are rounded.
     // (a vertex: the reference's in full, the client's floats to the digits
     // that read back the same float).
-    const bool rounded = key != "angvel" && key != "anim" && key != "summary" && key != "body" && key != "vertex";
+    const bool rounded =
+        key != "angvel" && key != "anim" && key != "summary" && key != "body" && key != "vertex" && key != "air";
     for (std::size_t i = 1; i < ref.size(); ++i) {
         Tolerance t = i >= from ? tol : kExact;
         if (key == "summary" && i < std::size(kSummaryFields)) t = kSummaryFields[i];
+        if (key == "air" && i < std::size(kAirFields)) t = kAirFields[i];
         if (key == "PRPLEVEL") t = kPropellant;
         if (key == "body" && i >= 2) t = i < 5 ? kBodyPosition : kBodyVelocity;
         // A thruster's level is what was set, or 0 once its tank ran dry: exact.

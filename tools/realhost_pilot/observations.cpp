@@ -73,4 +73,21 @@ void PrintSummary(const VESSEL& v, std::ostream& out) {
         << G(Length(vel)) << " rate " << G(Length(w)) << '\n';
 }
 
+void PrintAir(const VESSEL& v, std::ostream& out) {
+    const OBJHANDLE body = v.GetAtmRef();
+    if (body == nullptr) {
+        out << "air none\n";
+        return;
+    }
+    char name[256];
+    oapiGetObjectName(body, name, sizeof name);
+    VECTOR3 air;
+    v.GetAirspeedVector(FRAME_LOCAL, air);
+    out << "air " << name;
+    for (double x : {v.GetAltitude(), v.GetAtmDensity(), v.GetAtmTemperature(), v.GetAtmPressure(), v.GetDynPressure(),
+                     v.GetMachNumber(), air.x, air.y, air.z})
+        out << ' ' << G(x);
+    out << '\n';
+}
+
 }  // namespace pilot

@@ -16,5 +16,8 @@ void PrintGroups(const VESSEL& v, std::ostream& out);  // "group TYPE N: I ..." 
 bool PrintState(VESSEL& v, std::ostream& out);
 // "summary NAME t SIMT mass KG speed M/S rate RAD/S", the speed relative to the sun.
 void PrintSummary(const VESSEL& v, std::ostream& out);
+// "air BODY ALT RHO T P Q MACH VX VY VZ", the atmosphere about the vessel and
+// the airflow in its frame, or "air none" outside any.
+void PrintAir(const VESSEL& v, std::ostream& out);
 
 }  // namespace pilot

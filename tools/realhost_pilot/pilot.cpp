@@ -294,6 +294,7 @@ private:
                 if (!pilot::PrintState(*v, out_)) return Fail(c, "the host gave no file to save the state into");
                 break;
             case sim::ScriptOp::Summary: pilot::PrintSummary(*v, out_); break;
+            case sim::ScriptOp::Air: pilot::PrintAir(*v, out_); break;
             case sim::ScriptOp::Focus: {
                 const OBJHANDLE h = oapiGetVesselByName(const_cast<char*>(c.text.c_str()));
                 if (h == nullptr) return Fail(c, "no vessel named \"" + c.text + "\" in the scenario");

@@ -1,0 +1,130 @@
+#include "sim/world/air.h"
+
+#include <cmath>
+
+#include "sim/formats/host_options.h"
+#include "sim/math/portable_math.h"
+#include "sim/text/text_lines.h"
+
+namespace sim {
+namespace {
+
+// A body's elements epoch, where its rotation's offset counts from [MJD].
+double EpochMjd(const BodyRecord& b) {
+    const double year = b.theory == Theory::Elements ? b.elements.epoch : 2000.0;
+    return (year - 2000.0) * 365.25 + 51544.5;
+}
+
+// The model the root's configuration of the body names, or its default.
+AirModel ChosenModel(const AtmosphereRecord& a, const std::string& root, std::vector<std::string>& notes) {
+    std::string cfg, error;
+    const std::string path = root + "/Config/" + a.body + ".cfg";
+    std::string_view name;
+    if (!ReadTextFile(path, cfg, error) || !ConfigItem(cfg, "Module_Atm", name)) return a.model;
+    AirModel model = a.model;
+    if (!AirModelNamed(a, std::string(name), model)) {
+        notes.push_back(path + ": Module_Atm " + std::string(name) + " is not an atmosphere the simulator has for " +
+                        a.body + "; flown with its default");
+        return a.model;
+    }
+    if (model == AirModel::Nrlmsise00) {
+        notes.push_back(path + ": Module_Atm " + std::string(name) +
+                        " is a model this host does not have; flown with the J71G model");
+        return AirModel::J71G;
+    }
+    return model;
+}
+
+// Equatorial coordinates of a point in the body's frame, as the simulator
+// reads them.
+void Equatorial(const VECTOR3& loc, double& lng, double& lat, double& rad) {
+    rad = length(loc);
+    lng = sim::atan2(loc.z, loc.x);
+    lat = sim::asin(loc.y / rad);
+}
+
+}  // namespace
+
+std::vector<std::string> Atmospheres::start(double mjd0, const std::string& root) {
+    std::vector<std::string> notes;
+    bodies_.clear();
+    index_.assign(kBodyCount, -1);
+    for (std::size_t i = 0; i < kAtmosphereCount; ++i) {
+        const AtmosphereRecord& a = kAtmospheres[i];
+        const int body = SolarSystem::Find(a.body);
+        const RotationElements* rotation = RotationOf(a.body);
+        if (body < 0 || !SolarSystem::Built(body) || rotation == nullptr) continue;
+        const BodyRecord& b = kBodies[static_cast<std::size_t>(body)];
+        const AirModel model = ChosenModel(a, root, notes);
+        index_[static_cast<std::size_t>(body)] = static_cast<int>(bodies_.size());
+        bodies_.push_back({body, model, SetUpAtmosphere(a, model, b.mass, b.size),
+                           BodyRotation(*rotation, EpochMjd(b), mjd0), rotation->sid_period});
+    }
+    return notes;
+}
+
+Mat3 Atmospheres::attitude(int body, Instant t) {
+    BodyAir& b = bodies_[static_cast<std::size_t>(index_[static_cast<std::size_t>(body)])];
+    if (b.attitude_t != t.simt) {
+        b.attitude_R = b.rotation.at(t.simt, t.mjd);
+        b.attitude_t = t.simt;
+    }
+    return b.attitude_R;
+}
+
+AirParams Atmospheres::Params(SolarSystem& sys, BodyAir& b, double alt, Instant now) {
+    switch (b.model) {
+        case AirModel::Exponential: return ExponentialAir(alt, b.constants.p0, b.constants.rho0, b.constants.scale);
+        case AirModel::Earth2006: return Earth2006Air(alt);
+        case AirModel::Mars2006: return Mars2006Air(alt);
+        case AirModel::Venus2006: return Venus2006Air(alt);
+        case AirModel::J71G:
+        case AirModel::Nrlmsise00: break;
+    }
+    // The model fixes where the sun stands over the body once an hour of the
+    // date, from the body's shown state; between fixes it turns the body
+    // under it at the sidereal rate. The model takes the point opposite the
+    // body through the origin for the sun, as the simulator hands it over.
+    if (std::fabs(now.mjd - b.sun_mjd) > 0.0417) {
+        const VECTOR3 body_pos = sys.now(b.body).pos;
+        const VECTOR3 loc = attitude(b.body, now).transposed() * (-body_pos - body_pos);
+        double rad;
+        Equatorial(loc, b.sun_lng, b.sun_lat, rad);
+        b.sun_mjd = now.mjd;
+    }
+    double sun_lng = b.sun_lng - kTwoPi * (now.mjd - b.sun_mjd) * 86400.0 / b.period;
+    if (sun_lng < -3.14159265358979323846) sun_lng += kTwoPi;
+    return J71GAir(alt, now.mjd, sun_lng, b.sun_lat);
+}
+
+SurfaceAir Atmospheres::at(SolarSystem& sys, int body, Instant now, Instant end, const BodyState& body_end,
+                           const VECTOR3& pos, const VECTOR3& vel, const Mat3& R) {
+    SurfaceAir s;
+    if (!has_air(body)) return s;
+    BodyAir& b = bodies_[static_cast<std::size_t>(index_[static_cast<std::size_t>(body)])];
+    const double size = kBodies[static_cast<std::size_t>(body)].size;
+    // Far above the air, nothing to reckon (a metre's margin for the rounding
+    // of the body frame's distance).
+    const VECTOR3 d = pos - body_end.pos;
+    const double reach = size + b.constants.altitude_limit + 1.0;
+    if (!(dot(d, d) <= reach * reach)) return s;
+    const Mat3 B = attitude(body, end);
+    const VECTOR3 loc = B.transposed() * d;
+    double rad;
+    Equatorial(loc, s.lng, s.lat, rad);
+    s.altitude = rad - size;
+    // The ground's speed under the vessel, the air's with it.
+    const double vground = kTwoPi * rad * sim::cos(s.lat) / b.period;
+    const VECTOR3 air_glob =
+        (vel - body_end.vel) - B * VECTOR3{-vground * sim::sin(s.lng), 0.0, vground * sim::cos(s.lng)};
+    s.airspeed = length(air_glob);
+    s.airvel_ship = R.transposed() * air_glob;
+    if (!(s.altitude <= b.constants.altitude_limit)) return s;
+    s.in_atmosphere = true;
+    s.air = Params(sys, b, s.altitude, now);
+    s.mach = s.airspeed / std::sqrt(b.constants.gamma * b.constants.gas_constant * s.air.T);
+    s.dynamic_pressure = 0.5 * s.air.rho * s.airspeed * s.airspeed;
+    return s;
+}
+
+}  // namespace sim
