@@ -40,7 +40,14 @@ constexpr Tolerance kMass{"mass", 0, 1e-12};  // [kg] the same burn
 // in the flights of up to 1e4 s before).
 constexpr double kMoonlessPull = 1e-12;  // [m/s^2]
 constexpr Tolerance kSpeed{"speed", 1e-6, 0, kMoonlessPull};  // [m/s] relative to the reference body
-constexpr Tolerance kPosition{"position", 1e-3, 0, 0, kMoonlessPull / 2};  // [m]
+// The bodies' positions themselves agree to a unit or two of the last place
+// of their global coordinates (1.5e-5 m at 0.7 AU: the platforms' cosines in
+// their series); low over a body, its pull from a place so displaced moves
+// the vessel a little each frame, and the orbit carries it on (measured: 3
+// mm after 8362 frames of 5 s 457 km above Venus, seed 21, in both
+// architectures alike).
+constexpr double kBodyUlpDrift = 3e-7;  // [m] a frame
+constexpr Tolerance kPosition{"position", 1e-3, 0, 0, kMoonlessPull / 2, 1e300, kBodyUlpDrift};  // [m]
 constexpr Tolerance kVelocity{"velocity", 1e-6, 0, kMoonlessPull};  // [m/s]
 // Tracking position, 0..1 of the arrays' turn: both hosts put the global
 // origin at the solar system's barycentre, which the vessel takes for the

@@ -87,19 +87,22 @@ constexpr double kGroupAcceleration = 24.0;  // [deg/s^2] at level 1
 constexpr double kWheelAcceleration = 2.0;  // [deg/s^2] an axis
 constexpr double kWheelRate = 10.0;  // [deg/s] an axis
 
-// Bodies a fleet may fly near, each above its radius and the simulator's
-// atmosphere (which the reference host does not have) by the height given.
+// Bodies a fleet may fly near, each above its radius by the height given;
+// half the fleets near a body with an atmosphere fly low, in its upper air.
 struct NearBody {
     const char* name;
     double gm;  // [m^3/s^2], G times the simulator's mass
     double radius;  // [m]
     double lowest;  // least height above the radius [m]
+    double lowest_in_air;  // the same for the low fleets [m]; 0 for a body without air
 };
 constexpr double kG = 6.67259e-11;
 constexpr NearBody kNearBodies[] = {
-    {"Earth", kG * 5.973698968e24, 6.37101e6, 3000e3}, {"Moon", kG * 7.347673176382784e22, 1.738e6, 100e3},
-    {"Mars", kG * 6.418542e23, 3.39e6, 1000e3},        {"Venus", kG * 4.86855374e24, 6.05184e6, 1000e3},
-    {"Mercury", kG * 3.301880e23, 2.4394e6, 100e3},
+    {"Earth", kG * 5.973698968e24, 6.37101e6, 3000e3, 200e3},
+    {"Moon", kG * 7.347673176382784e22, 1.738e6, 100e3, 0},
+    {"Mars", kG * 6.418542e23, 3.39e6, 1000e3, 150e3},
+    {"Venus", kG * 4.86855374e24, 6.05184e6, 1000e3, 200e3},
+    {"Mercury", kG * 3.301880e23, 2.4394e6, 100e3, 0},
 };
 
 // A place and velocity near the body: at one to four times the least
@@ -200,7 +203,10 @@ GeneratedFlight GenerateFlight(std::uint64_t seed) {
     std::vector<double> place;
     const char* body = "Sun";
     if (where.chance(0.35)) {
-        const NearBody& b = where.pick(kNearBodies);
+        NearBody b = where.pick(kNearBodies);
+        // Low in the air, drawn apart too.
+        Random air(seed * 0xE7037ED1A0B428DBull + 17);
+        if (b.lowest_in_air != 0 && air.chance(0.5)) b.lowest = b.lowest_in_air;
         body = b.name;
         place = NearPlace(where, b);
     }
