@@ -10,7 +10,8 @@ namespace {
 bool StartsWithNoCase(std::string_view text, std::string_view word) {
     if (text.size() < word.size()) return false;
     for (std::size_t i = 0; i < word.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(text[i])) != word[i]) return false;
+        if (std::tolower(static_cast<unsigned char>(text[i])) != std::tolower(static_cast<unsigned char>(word[i])))
+            return false;
     return true;
 }
 
@@ -27,9 +28,9 @@ void ReadOption(std::string_view cfg, std::string_view name, bool& value) {
 
 }  // namespace
 
-bool ConfigItem(std::string_view cfg, std::string_view name, std::string_view& value) {
+bool ConfigItem(std::string_view cfg, std::string_view name, std::string_view& value, bool any_case) {
     for (std::string_view line : SplitLines(cfg)) {
-        if (line.substr(0, name.size()) != name) continue;
+        if (any_case ? !StartsWithNoCase(line, name) : line.substr(0, name.size()) != name) continue;
         line = line.substr(0, line.find(';'));
         const std::size_t eq = line.find('=');
         if (eq == std::string_view::npos) return false;

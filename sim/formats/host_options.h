@@ -19,8 +19,9 @@ struct HostOptions {
 SIMAPI HostOptions ParseHostOptions(std::string_view cfg);
 
 // The value of a configuration's item, as the simulator reads one: the first
-// line that begins with its name, after '=' and its blanks, a comment after
-// ';' cut off and trailing blanks too. False when no line has it.
-SIMAPI bool ConfigItem(std::string_view cfg, std::string_view name, std::string_view& value);
+// line that begins with its name (in any letter case, if asked), after '='
+// and its blanks, a comment after ';' cut off and trailing blanks too. False
+// when no line has it.
+SIMAPI bool ConfigItem(std::string_view cfg, std::string_view name, std::string_view& value, bool any_case = false);
 
 }  // namespace sim

@@ -15,22 +15,39 @@ double EpochMjd(const BodyRecord& b) {
     return (year - 2000.0) * 365.25 + 51544.5;
 }
 
-// The model the root's configuration of the body names, or its default.
-AirModel ChosenModel(const AtmosphereRecord& a, const std::string& root, std::vector<std::string>& notes) {
+// The module an atmosphere configuration names: true and the model, or
+// false when it names none, or one the simulator cannot load for the body.
+bool NamedModule(const AtmosphereRecord& a, const std::string& path, std::string_view item,
+                 std::vector<std::string>& notes, AirModel& model) {
     std::string cfg, error;
-    const std::string path = root + "/Config/" + a.body + ".cfg";
     std::string_view name;
-    if (!ReadTextFile(path, cfg, error) || !ConfigItem(cfg, "Module_Atm", name)) return a.model;
-    AirModel model = a.model;
-    if (!AirModelNamed(a, std::string(name), model)) {
-        notes.push_back(path + ": Module_Atm " + std::string(name) + " is not an atmosphere the simulator has for " +
-                        a.body + "; flown with its default");
-        return a.model;
+    if (!ReadTextFile(path, cfg, error) || !ConfigItem(cfg, item, name, true) || name.empty()) return false;
+    if (AirModelNamed(a, std::string(name), model)) return true;
+    notes.push_back(path + ": " + std::string(item) + " " + std::string(name) +
+                    " is not an atmosphere the simulator has for " + a.body);
+    return false;
+}
+
+// The model as the simulator chooses it: the root's selection
+// (Config/<Body>/Atmosphere.cfg), else the module the body's configuration
+// names, else its values' own. Where the root has neither file, as the
+// simulator ships them.
+AirModel ChosenModel(const AtmosphereRecord& a, const std::string& root, std::vector<std::string>& notes) {
+    const std::string config = root + "/Config/" + a.body;
+    AirModel model = a.selected;
+    std::string text, error;
+    if (ReadTextFile(config + "/Atmosphere.cfg", text, error)) {
+        if (!NamedModule(a, config + "/Atmosphere.cfg", "MODULE_ATM", notes, model)) {
+            model = a.configured;
+            if (ReadTextFile(config + ".cfg", text, error) &&
+                !NamedModule(a, config + ".cfg", "MODULE_ATM", notes, model))
+                model = ModuleLessModel(a);
+        }
     }
     if (model == AirModel::Nrlmsise00) {
-        notes.push_back(path + ": Module_Atm " + std::string(name) +
-                        " is a model this host does not have; flown with the J71G model");
-        return AirModel::J71G;
+        notes.push_back(config + "/Atmosphere.cfg: the " + a.body +
+                        "'s NRLMSISE-00 atmosphere is a model this host does not have; flown with the J71G model");
+        model = AirModel::J71G;
     }
     return model;
 }
@@ -56,6 +73,7 @@ std::vector<std::string> Atmospheres::start(double mjd0, const std::string& root
         if (body < 0 || !SolarSystem::Built(body) || rotation == nullptr) continue;
         const BodyRecord& b = kBodies[static_cast<std::size_t>(body)];
         const AirModel model = ChosenModel(a, root, notes);
+        if (model == AirModel::None) continue;
         index_[static_cast<std::size_t>(body)] = static_cast<int>(bodies_.size());
         bodies_.push_back({body, model, SetUpAtmosphere(a, model, b.mass, b.size),
                            BodyRotation(*rotation, EpochMjd(b), mjd0), rotation->sid_period});
@@ -74,6 +92,7 @@ Mat3 Atmospheres::attitude(int body, Instant t) {
 
 AirParams Atmospheres::Params(SolarSystem& sys, BodyAir& b, double alt, Instant now) {
     switch (b.model) {
+        case AirModel::None: return {};
         case AirModel::Exponential: return ExponentialAir(alt, b.constants.p0, b.constants.rho0, b.constants.scale);
         case AirModel::Earth2006: return Earth2006Air(alt);
         case AirModel::Mars2006: return Mars2006Air(alt);

@@ -22,6 +22,9 @@ void World::set_root(std::string root) {
     root_ = std::move(root);
     std::string cfg, error;
     options_ = ReadTextFile(root_ + "/Orbiter.cfg", cfg, error) ? ParseHostOptions(cfg) : HostOptions{};
+    // The bodies' configurations (their atmospheres) are read as the
+    // solar system's session starts again.
+    solar_ = SolarSystem{};
 }
 
 void World::reset() {

@@ -32,7 +32,9 @@ done
 # as "DistributedVesselMass = TRUE", one a line), in the run's copy only.
 if [[ -n ${VANTREL_HOST_OPTIONS:-} ]]; then printf '%s\n' "$VANTREL_HOST_OPTIONS" >>"$run/Orbiter.cfg"; fi
 chmod -R u+w "$run"
-cp -r "$addon_root/." "$run/"
+# A file the add-on's tree shares with the root replaces the link to the
+# original, never writes through it.
+cp -r --remove-destination "$addon_root/." "$run/"
 mkdir -p "$run/Modules/Plugin"
 cp "$pilot_dll" "$run/Modules/Plugin/VantrelPilot.dll"
 

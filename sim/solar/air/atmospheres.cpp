@@ -7,17 +7,18 @@
 
 namespace sim {
 
-// As the simulator's Config/<Body>.cfg give them. Venus names no model, and
-// the simulator takes the one its modules hold (flown: 180 K above 90 km).
+// As the simulator's Config/<Body>.cfg and Config/<Body>/Atmosphere.cfg give
+// them. (Flown: Venus without its selection has the exponential model,
+// 288.16 K at 150 km; the Earth without it, Earth.cfg's J71G.)
 const AtmosphereRecord kAtmospheres[] = {
-    {"Venus", AirModel::Venus2006, 9200e3, 65, 188.92, 1.2857, 600e3},
-    {"Earth", AirModel::J71G, 0, 0, 286.91, 1.4, 0},
-    {"Mars", AirModel::Mars2006, 0.61e3, 0.02, 188.92, 1.2941, 280e3},
-    {"Jupiter", AirModel::Exponential, 201.4e4, 1.3293, 194.92, 1.3333, 3200e3},
-    {"Saturn", AirModel::Exponential, 75.4e4, 0.7293, 174.92, 1.3333, 2900e3},
-    {"Uranus", AirModel::Exponential, 45.4e4, 0.5293, 194.92, 1.3333, 2600e3},
-    {"Neptune", AirModel::Exponential, 41.4e4, 0.5093, 144.92, 1.3333, 1800e3},
-    {"Triton", AirModel::Exponential, 1.45, 0.0001, 297, 1.4, 20e3},
+    {"Venus", AirModel::Venus2006, AirModel::Exponential, 9200e3, 65, 188.92, 1.2857, 600e3},
+    {"Earth", AirModel::J71G, AirModel::J71G, 0, 0, 286.91, 1.4, 0},
+    {"Mars", AirModel::Mars2006, AirModel::Mars2006, 0.61e3, 0.02, 188.92, 1.2941, 280e3},
+    {"Jupiter", AirModel::Exponential, AirModel::Exponential, 201.4e4, 1.3293, 194.92, 1.3333, 3200e3},
+    {"Saturn", AirModel::Exponential, AirModel::Exponential, 75.4e4, 0.7293, 174.92, 1.3333, 2900e3},
+    {"Uranus", AirModel::Exponential, AirModel::Exponential, 45.4e4, 0.5293, 194.92, 1.3333, 2600e3},
+    {"Neptune", AirModel::Exponential, AirModel::Exponential, 41.4e4, 0.5093, 144.92, 1.3333, 1800e3},
+    {"Triton", AirModel::Exponential, AirModel::Exponential, 1.45, 0.0001, 297, 1.4, 20e3},
 };
 const std::size_t kAtmosphereCount = std::size(kAtmospheres);
 
@@ -53,6 +54,10 @@ bool AirModelNamed(const AtmosphereRecord& a, const std::string& module, AirMode
             return true;
         }
     return false;
+}
+
+AirModel ModuleLessModel(const AtmosphereRecord& a) {
+    return a.p0 != 0 && a.rho0 != 0 ? AirModel::Exponential : AirModel::None;
 }
 
 AtmosphereConstants SetUpAtmosphere(const AtmosphereRecord& a, AirModel model, double mass, double size) {

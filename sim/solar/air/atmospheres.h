@@ -11,6 +11,7 @@
 namespace sim {
 
 enum class AirModel {
+    None,
     Exponential,  // the configuration's zero-altitude pressure and density only
     J71G,
     Earth2006,
@@ -24,7 +25,10 @@ enum class AirModel {
 // where it gives nothing).
 struct AtmosphereRecord {
     const char* body;
-    AirModel model;  // the simulator's default
+    // The model the simulator's Config/<Body>/Atmosphere.cfg selects as it
+    // ships, and the one it takes without a selection: its Config/<Body>.cfg
+    // names one, or it has the exponential model (or none) of its values.
+    AirModel selected, configured;
     double p0, rho0;  // the configuration's, for the exponential model [Pa, kg/m^3]
     double gas_constant;  // [J/(K kg)]
     double gamma;  // c_p / c_v
@@ -36,9 +40,13 @@ extern OAPIFUNC const std::size_t kAtmosphereCount;
 
 OAPIFUNC const AtmosphereRecord* AtmosphereOf(const char* body);
 
-// The model a body's configuration names (its Module_Atm line), or false for
-// a name the simulator does not ship for it.
+// The model of an atmosphere module's name, or false for a name the simulator
+// does not ship for the body.
 OAPIFUNC bool AirModelNamed(const AtmosphereRecord& a, const std::string& module, AirModel& model);
+
+// The model when no module is loaded: the configuration's exponential one,
+// if it gives the zero-altitude values, or none.
+OAPIFUNC AirModel ModuleLessModel(const AtmosphereRecord& a);
 
 // What a model gives: at zero altitude and where it ends.
 struct AtmosphereConstants {
