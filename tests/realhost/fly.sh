@@ -31,6 +31,14 @@ done
 # The launchpad's options a case turns on (VANTREL_HOST_OPTIONS: lines such
 # as "DistributedVesselMass = TRUE", one a line), in the run's copy only.
 if [[ -n ${VANTREL_HOST_OPTIONS:-} ]]; then printf '%s\n' "$VANTREL_HOST_OPTIONS" >>"$run/Orbiter.cfg"; fi
+# The atmosphere models a case selects, as the launchpad selects them
+# (VANTREL_ATMOSPHERES: words BODY=MODULE, an empty MODULE for none), in
+# each body's Config/BODY/Atmosphere.cfg of the run (its link replaced).
+for pick in ${VANTREL_ATMOSPHERES:-}; do
+  mkdir -p "$run/Config/${pick%%=*}"
+  rm -f "$run/Config/${pick%%=*}/Atmosphere.cfg"
+  printf 'MODULE_ATM = %s\n' "${pick#*=}" >"$run/Config/${pick%%=*}/Atmosphere.cfg"
+done
 chmod -R u+w "$run"
 # A file the add-on's tree shares with the root replaces the link to the
 # original, never writes through it.

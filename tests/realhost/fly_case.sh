@@ -12,7 +12,8 @@
 # pilot built against the host's SDK), VANTREL_REALHOST (the host: root/),
 # VANTREL_WINEPREFIX (made here on first use) and, for a script's pictures,
 # COMPARE_PICTURES; VANTREL_HOST_OPTIONS (Orbiter.cfg lines) turns on the
-# launchpad's options in both hosts. With VANTREL_DRAWING=1 the host simulator draws through
+# launchpad's options in both hosts, and VANTREL_ATMOSPHERES (BODY=MODULE
+# words) selects atmosphere models in both. With VANTREL_DRAWING=1 the host simulator draws through
 # its graphics client: the script's hud, pose, picture and view are flown in
 # both hosts, the poses compared as the vertices the client draws, the
 # pictures as the vessel's silhouettes in them, and the drawing itself
@@ -115,14 +116,22 @@ fi
   echo "step $step"
 } >"$work/reference-script.txt"
 # (in the case's folder, where the script's pictures land)
-# With the launchpad's options of VANTREL_HOST_OPTIONS, the reference flies
-# on a root of its own whose Orbiter.cfg holds them, the rest linked.
+# With the launchpad's options of VANTREL_HOST_OPTIONS or the atmospheres of
+# VANTREL_ATMOSPHERES, the reference flies on a root of its own whose
+# Orbiter.cfg and Config/BODY/Atmosphere.cfg hold them, the rest linked.
 reference_root=$VANTREL_DATA_ROOT
-if [[ -n ${VANTREL_HOST_OPTIONS:-} ]]; then
+if [[ -n ${VANTREL_HOST_OPTIONS:-}${VANTREL_ATMOSPHERES:-} ]]; then
   reference_root=$work/root
-  mkdir -p "$reference_root"
-  for entry in "$VANTREL_DATA_ROOT"/*; do ln -s "$(realpath "$entry")" "$reference_root/"; done
-  printf '%s\n' "$VANTREL_HOST_OPTIONS" >"$reference_root/Orbiter.cfg"
+  mkdir -p "$reference_root/Config"
+  for entry in "$VANTREL_DATA_ROOT"/*; do
+    [[ $(basename "$entry") == Config ]] || ln -s "$(realpath "$entry")" "$reference_root/"
+  done
+  for entry in "$VANTREL_DATA_ROOT"/Config/*; do ln -s "$(realpath "$entry")" "$reference_root/Config/"; done
+  printf '%s\n' "${VANTREL_HOST_OPTIONS:-}" >"$reference_root/Orbiter.cfg"
+  for pick in ${VANTREL_ATMOSPHERES:-}; do
+    mkdir -p "$reference_root/Config/${pick%%=*}"
+    printf 'MODULE_ATM = %s\n' "${pick#*=}" >"$reference_root/Config/${pick%%=*}/Atmosphere.cfg"
+  done
 fi
 (cd "$work" && "$VANTREL_SIM" "$scn" --root "$reference_root" --script "$work/reference-script.txt" \
   --save "$work/reference.scn" >"$work/reference.out")
