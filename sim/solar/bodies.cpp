@@ -16,6 +16,10 @@ BodyRecord Planet(const char* name, double mass, double size, const char* data, 
 BodyRecord OnElements(const char* name, int parent, double mass, double size, OrbitalElements el) {
     return {name, parent, mass, size, Theory::Elements, nullptr, 0, 0, 0, Centre::AtSeries, el};
 }
+BodyRecord Galilean(const char* name, double mass, double size, double sampling, int satellite) {
+    return {name, kJupiter,         mass,  size,     Theory::Galsat, "Jupiter/ephem_e15.dat", 0, sampling,
+            0,    Centre::AtSeries, kNone, satellite};
+}
 BodyRecord Without(const char* name, int parent, double mass, double size) {
     return {name, parent, mass, size, Theory::NotBuilt, nullptr, 0, 0, 0, Centre::AtSeries, kNone};
 }
@@ -41,11 +45,11 @@ const BodyRecord kBodies[] = {
                 7.1039181402634}),
     OnElements("Vesta", kSun, 2.59076e20, 2.6157e5,
                {2014.93634497, 353319239e3, 0.08874017, 0.124623967, 1.812548291, 4.451460420, 4.815603149}),
-    Planet("Jupiter", 1.8986111e27, 6.9911e7, "Jupiter/Vsop87B.dat", 1e-6, 671, 5.2, Centre::AtSeries),
-    Without("Io", kJupiter, 8.933e22, 1.821e6),
-    Without("Europa", kJupiter, 4.797e22, 1.565e6),
-    Without("Ganymede", kJupiter, 1.482e23, 2.634e6),
-    Without("Callisto", kJupiter, 1.076e23, 2.403e6),
+    Planet("Jupiter", 1.8986111e27, 6.9911e7, "Jupiter/Vsop87B.dat", 1e-6, 671, 5.2, Centre::ShiftedByMoonTheory),
+    Galilean("Io", 8.933e22, 1.821e6, 100, 1),
+    Galilean("Europa", 4.797e22, 1.565e6, 100, 2),
+    Galilean("Ganymede", 1.482e23, 2.634e6, 400, 3),
+    Galilean("Callisto", 1.076e23, 2.403e6, 300, 4),
     Planet("Saturn", 5.6846272e26, 5.8232e7, "Saturn/Vsop87B.dat", 1e-6, 1290, 9.6, Centre::AtSeries),
     Without("Mimas", kSaturn, 3.80e19, 1.96e5),
     Without("Enceladus", kSaturn, 7.30e19, 2.49e5),

@@ -15,8 +15,9 @@ enum class Theory {
     Vsop87B,  // heliocentric spherical (the planets)
     Elp82,  // the Moon's main problem, about the Earth
     Elements,  // a fixed Kepler orbit about the parent
-    // A theory this host does not have (Lieske's E5 for Jupiter's four large
-    // moons, TASS 1.7 for Saturn's): the body is left out of the system.
+    Galsat,  // Lieske's E5, Jupiter's four large moons about Jupiter
+    // A theory this host does not have (TASS 1.7 for Saturn's moons): the
+    // body is left out of the system.
     NotBuilt,
 };
 
@@ -24,6 +25,9 @@ enum class Theory {
 enum class Centre {
     AtSeries,  // the series is the body's own centre
     SystemBarycentre,  // the series is its system's barycentre: the moons' pull is taken off
+    // The series is the barycentre, and the moons' theory gives the planet's
+    // shift from it (Jupiter).
+    ShiftedByMoonTheory,
 };
 
 struct BodyRecord {
@@ -38,6 +42,7 @@ struct BodyRecord {
     double radius_scale;  // the planet's distance [AU] its radius terms are judged against
     Centre centre;
     OrbitalElements elements;
+    int satellite = 0;  // its number in its moons' theory (Io 1 to Callisto 4)
 };
 
 extern OAPIFUNC const BodyRecord kBodies[];

@@ -7,6 +7,7 @@
 
 #include "sim/math/math.h"
 #include "sim/math/portable_math.h"
+#include "sim/solar/lieske_e5.h"
 #include "sim/solar/series_text.h"
 
 namespace sim {
@@ -41,6 +42,21 @@ const Elp82& MoonTheory(int body) {
     }();
     return theory;
 }
+
+// Jupiter's moons' theory as read, which each session copies: it keeps state.
+const LieskeE5& GalsatData() {
+    static const LieskeE5 theory = [] {
+        LieskeE5 t;
+        std::string error;
+        if (!t.Read(SeriesText("Jupiter/ephem_e15.dat"), error))
+            throw std::logic_error("the built-in Jupiter/ephem_e15.dat: " + error);
+        return t;
+    }();
+    return theory;
+}
+
+// The simulator samples a planet's shift from its barycentre this often [s].
+constexpr double kShiftSampling = 100.0;
 
 // Spherical (longitude, latitude [rad], radius [AU] and their rates per
 // second) to rectangular in the host's axes [m, m/s], from the sines and
@@ -94,6 +110,10 @@ void SolarSystem::start(double mjd0) {
     t0_ = t1_ = 0;
     samplers_.assign(kBodyCount, Sampler{});
     orbits_.assign(kBodyCount, KeplerOrbit{});
+    shifted_ = -1;
+    // One theory for the four moons and Jupiter's shift, its state shared by
+    // them in the order they ask, as in the simulator's module.
+    const auto galsat = std::make_shared<LieskeE5>(GalsatData());
     by_mass_.clear();
     for (std::size_t i = 0; i < kBodyCount; ++i) {
         const BodyRecord& b = kBodies[i];
@@ -117,6 +137,16 @@ void SolarSystem::start(double mjd0) {
                         return Sample{{v.c[0], v.c[1], v.c[2], v.rate[0] * k, v.rate[1] * k, v.rate[2] * k}};
                     },
                     b.sampling, SampleForm::Polar);
+                if (b.centre == Centre::ShiftedByMoonTheory) {
+                    shifted_ = body;
+                    shift_.start([galsat, date](double t) { return FromState(galsat->At(date(t), 0)); }, kShiftSampling,
+                                 SampleForm::Rectangular);
+                }
+                break;
+            case Theory::Galsat:
+                samplers_[i].start(
+                    [galsat, date, sat = b.satellite](double t) { return FromState(galsat->At(date(t), sat)); },
+                    b.sampling, SampleForm::Rectangular);
                 break;
             case Theory::Elp82:
                 samplers_[i].start([body, date](double t) { return FromState(MoonTheory(body).At(date(t))); },
@@ -149,7 +179,10 @@ void SolarSystem::start(double mjd0) {
 void SolarSystem::begin_frame(double simt1) {
     t1_ = simt1;
     ++frame_;
-    for (int body : sampled_) samplers_[static_cast<std::size_t>(body)].advance(simt1);
+    for (int body : sampled_) {
+        samplers_[static_cast<std::size_t>(body)].advance(simt1);
+        if (body == shifted_) shift_.advance(simt1);
+    }
 }
 
 void SolarSystem::end_frame() {
@@ -164,7 +197,8 @@ BodyState SolarSystem::Relative(int body, double t) {
     BodyState s;
     switch (b.theory) {
         case Theory::Vsop87E:
-        case Theory::Elp82: s = ToState(samplers_[i].at(t)); break;
+        case Theory::Elp82:
+        case Theory::Galsat: s = ToState(samplers_[i].at(t)); break;
         case Theory::Vsop87B: {
             // The sines and cosines of the older sample's angles, worked out
             // once for each sample (two kept: a frame may span two pairs).
@@ -184,6 +218,11 @@ BodyState SolarSystem::Relative(int body, double t) {
             SinCosNear(now.v[0], base->l, base->sl, base->cl, sl, cl);
             SinCosNear(now.v[1], base->b, base->sb, base->cb, sb, cb);
             s = FromPolar(now, cl, sl, cb, sb);
+            if (body == shifted_) {
+                const BodyState shift = ToState(shift_.at(t));
+                s.pos = s.pos + shift.pos;
+                s.vel = s.vel + shift.vel;
+            }
             break;
         }
         case Theory::Elements: s = orbits_[i].at(t); break;

@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -78,6 +79,10 @@ private:
     double mjd0_ = 0;
     double t0_ = 0, t1_ = 0;  // the frame's start and end [s]
     std::vector<Sampler> samplers_;  // by body; unused for the others
+    // The planet shifted from its series' barycentre by its moons' theory,
+    // and the shift's samples.
+    int shifted_ = -1;
+    Sampler shift_;
     std::vector<KeplerOrbit> orbits_;  // by body
     std::vector<Held> start_, end_;  // each body's state at the frame's ends
     // Each body's last in-frame position: for which frame, at which fraction.
