@@ -20,8 +20,9 @@ BodyRecord Galilean(const char* name, double mass, double size, double sampling,
     return {name, kJupiter,         mass,  size,     Theory::Galsat, "Jupiter/ephem_e15.dat", 0, sampling,
             0,    Centre::AtSeries, kNone, satellite};
 }
-BodyRecord Without(const char* name, int parent, double mass, double size) {
-    return {name, parent, mass, size, Theory::NotBuilt, nullptr, 0, 0, 0, Centre::AtSeries, kNone};
+BodyRecord Saturnian(const char* name, double mass, double size, double sampling, int satellite) {
+    return {name, kSaturn,          mass,  size,     Theory::Tass17, "Saturn/tass17.dat", 0, sampling,
+            0,    Centre::AtSeries, kNone, satellite};
 }
 
 }  // namespace
@@ -50,15 +51,15 @@ const BodyRecord kBodies[] = {
     Galilean("Europa", 4.797e22, 1.565e6, 100, 2),
     Galilean("Ganymede", 1.482e23, 2.634e6, 400, 3),
     Galilean("Callisto", 1.076e23, 2.403e6, 300, 4),
-    Planet("Saturn", 5.6846272e26, 5.8232e7, "Saturn/Vsop87B.dat", 1e-6, 1290, 9.6, Centre::AtSeries),
-    Without("Mimas", kSaturn, 3.80e19, 1.96e5),
-    Without("Enceladus", kSaturn, 7.30e19, 2.49e5),
-    Without("Tethys", kSaturn, 6.22e20, 5.30e5),
-    Without("Dione", kSaturn, 1.05e21, 5.60e5),
-    Without("Rhea", kSaturn, 2.49e21, 7.64e5),
-    Without("Titan", kSaturn, 1.35e23, 2.575e6),
+    Planet("Saturn", 5.6846272e26, 5.8232e7, "Saturn/Vsop87B.dat", 1e-6, 1290, 9.6, Centre::ShiftedByTitanAndIapetus),
+    Saturnian("Mimas", 3.80e19, 1.96e5, 49, 0),
+    Saturnian("Enceladus", 7.30e19, 2.49e5, 99, 1),
+    Saturnian("Tethys", 6.22e20, 5.30e5, 201, 2),
+    Saturnian("Dione", 1.05e21, 5.60e5, 202, 3),
+    Saturnian("Rhea", 2.49e21, 7.64e5, 391, 4),
+    Saturnian("Titan", 1.35e23, 2.575e6, 349, 5),
     OnElements("Hyperion", kSaturn, 1.77e19, 143e3, {2010.0, 1.4772e9, 0.0757, 0.471841, 2.94786, 3.19212, 5.26393}),
-    Without("Iapetus", kSaturn, 1.6e21, 7.30e5),
+    Saturnian("Iapetus", 1.6e21, 7.30e5, 721, 7),
     Planet("Uranus", 8.6832054e25, 2.5362e7, "Uranus/Vsop87B.dat", 1e-6, 3490, 19.2, Centre::SystemBarycentre),
     OnElements("Miranda", kUranus, 6.33e19, 235.8e3,
                {2010.0, 129.87e6, 0.0014, 1.683335, 2.853526, 4.228601, 2.496397}),

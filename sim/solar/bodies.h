@@ -16,8 +16,8 @@ enum class Theory {
     Elp82,  // the Moon's main problem, about the Earth
     Elements,  // a fixed Kepler orbit about the parent
     Galsat,  // Lieske's E5, Jupiter's four large moons about Jupiter
-    // A theory this host does not have (TASS 1.7 for Saturn's moons): the
-    // body is left out of the system.
+    Tass17,  // TASS 1.7, Saturn's moons about Saturn
+    // A theory this host does not have: the body is left out of the system.
     NotBuilt,
 };
 
@@ -28,6 +28,9 @@ enum class Centre {
     // The series is the barycentre, and the moons' theory gives the planet's
     // shift from it (Jupiter).
     ShiftedByMoonTheory,
+    // The series is the barycentre, the planet shifted from it by two of its
+    // moons, Titan and Iapetus, sampled as they move (Saturn).
+    ShiftedByTitanAndIapetus,
 };
 
 struct BodyRecord {
@@ -42,7 +45,7 @@ struct BodyRecord {
     double radius_scale;  // the planet's distance [AU] its radius terms are judged against
     Centre centre;
     OrbitalElements elements;
-    int satellite = 0;  // its number in its moons' theory (Io 1 to Callisto 4)
+    int satellite = 0;  // its number in its moons' theory (Io 1 to Callisto 4, Mimas 0 to Iapetus 7)
 };
 
 extern OAPIFUNC const BodyRecord kBodies[];

@@ -9,6 +9,7 @@
 #include "sim/math/portable_math.h"
 #include "sim/solar/lieske_e5.h"
 #include "sim/solar/series_text.h"
+#include "sim/solar/tass17.h"
 
 namespace sim {
 namespace {
@@ -54,6 +55,21 @@ const LieskeE5& GalsatData() {
     }();
     return theory;
 }
+
+const Tass17& SaturnMoons() {
+    static const Tass17 theory = [] {
+        Tass17 t;
+        std::string error;
+        if (!t.Read(SeriesText("Saturn/tass17.dat"), error))
+            throw std::logic_error("the built-in Saturn/tass17.dat: " + error);
+        return t;
+    }();
+    return theory;
+}
+
+// Saturn's shift from its series' barycentre: Titan's and Iapetus's shares,
+// by the masses the simulator's module takes.
+constexpr double kSaturnMass = 5.6846272e+26, kTitanMass = 1.35e23, kIapetusMass = 1.6e21;  // [kg]
 
 // The simulator samples a planet's shift from its barycentre this often [s].
 constexpr double kShiftSampling = 100.0;
@@ -143,6 +159,11 @@ void SolarSystem::start(double mjd0) {
                                  SampleForm::Rectangular);
                 }
                 break;
+            case Theory::Tass17:
+                samplers_[i].start(
+                    [date, sat = b.satellite](double t) { return FromState(SaturnMoons().At(date(t), sat)); },
+                    b.sampling, SampleForm::Rectangular);
+                break;
             case Theory::Galsat:
                 samplers_[i].start(
                     [galsat, date, sat = b.satellite](double t) { return FromState(galsat->At(date(t), sat)); },
@@ -198,7 +219,8 @@ BodyState SolarSystem::Relative(int body, double t) {
     switch (b.theory) {
         case Theory::Vsop87E:
         case Theory::Elp82:
-        case Theory::Galsat: s = ToState(samplers_[i].at(t)); break;
+        case Theory::Galsat:
+        case Theory::Tass17: s = ToState(samplers_[i].at(t)); break;
         case Theory::Vsop87B: {
             // The sines and cosines of the older sample's angles, worked out
             // once for each sample (two kept: a frame may span two pairs).
@@ -222,6 +244,16 @@ BodyState SolarSystem::Relative(int body, double t) {
                 const BodyState shift = ToState(shift_.at(t));
                 s.pos = s.pos + shift.pos;
                 s.vel = s.vel + shift.vel;
+            }
+            if (b.centre == Centre::ShiftedByTitanAndIapetus) {
+                static const double titan = kTitanMass / kSaturnMass, iapetus = kIapetusMass / kSaturnMass;
+                static const int titan_body = Find("Titan"), iapetus_body = Find("Iapetus");
+                const Sample ti = samplers_[static_cast<std::size_t>(titan_body)].at(t);
+                const Sample ia = samplers_[static_cast<std::size_t>(iapetus_body)].at(t);
+                Sample shift;
+                for (int k = 0; k < 6; ++k) shift.v[k] = (0.0 - ti.v[k] * titan) - ia.v[k] * iapetus;
+                s.pos = s.pos + VECTOR3{shift.v[0], shift.v[1], shift.v[2]};
+                s.vel = s.vel + VECTOR3{shift.v[3], shift.v[4], shift.v[5]};
             }
             break;
         }

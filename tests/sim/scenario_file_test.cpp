@@ -112,7 +112,6 @@ TEST_F(Scenario, BadHostLinesAndUnknownClassesNameFileAndLine) {
         {head + "  AROT 0 nan 0\nEND\nEND_SHIPS\n", "test.scn:4:", "AROT"},
         {head + "  PRPLEVEL 0:1.5\nEND\nEND_SHIPS\n", "test.scn:4:", "PRPLEVEL"},
         {head + "  PRPLEVEL 1:0.5\nEND\nEND_SHIPS\n", "test.scn:4:", "tank 1"},
-        {head + "  STATUS Orbiting Titan\nEND\nEND_SHIPS\n", "test.scn:4:", "does not move Titan"},
         {head + "  STATUS Orbiting Vulcan\nEND\nEND_SHIPS\n", "test.scn:4:", "no body \"Vulcan\""},
         {head + "  STATUS Orbiting\nEND\nEND_SHIPS\n", "test.scn:4:", "not \"Orbiting BODY\""},
         {head + "  STATUS Landed Moon\nEND\nEND_SHIPS\n", "test.scn:4:", "no surfaces for Moon"},
