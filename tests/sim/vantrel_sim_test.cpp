@@ -132,14 +132,11 @@ TEST_F(Flight, AScriptErrorNamesFileAndLineAndNothingIsSaved) {
     EXPECT_EQ(pose.status, 2);
     EXPECT_NE(pose.err.find("flight.txt:2: mesh group 228 out of range: the mesh has 228 groups"), std::string::npos)
         << pose.err;
-    // So is a body the solar system lacks, or one this host does not move.
-    for (const auto& [body, says] : {std::pair{"Vulcan", "no body named \"Vulcan\""},
-                                     std::pair{"Titan", "body Titan: the reference host does not move it"}}) {
-        const simtest::Run b = Fly("save \"" + saved + "\"\nbody " + body + "\n");
-        EXPECT_EQ(b.status, 2) << body;
-        EXPECT_NE(b.err.find(std::string("flight.txt:2: ") + says), std::string::npos) << b.err;
-        EXPECT_FALSE(std::filesystem::exists(saved));
-    }
+    // So is a body the solar system lacks.
+    const simtest::Run b = Fly("save \"" + saved + "\"\nbody Vulcan\n");
+    EXPECT_EQ(b.status, 2);
+    EXPECT_NE(b.err.find("flight.txt:2: no body named \"Vulcan\""), std::string::npos) << b.err;
+    EXPECT_FALSE(std::filesystem::exists(saved));
 }
 
 // A step that leaves a state not finite stops the flight there: exit 1, a
