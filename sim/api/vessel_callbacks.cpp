@@ -54,7 +54,11 @@ bool VESSEL3::clbkDrawHUD(int mode, const HUDPAINTSPEC* hps, oapi::Sketchpad* sk
 }
 
 void VESSEL3::clbkRenderHUD(int, const HUDPAINTSPEC*, SURFHANDLE) {}
-void VESSEL3::clbkGetRadiationForce(const VECTOR3&, VECTOR3& F, VECTOR3& pos) {
-    F = {0, 0, 0};
+// The simulator's default: the flux on the vessel's size squared, an albedo
+// factor of 1.5, on the centre (no moment).
+void VESSEL3::clbkGetRadiationForce(const VECTOR3& mflux, VECTOR3& F, VECTOR3& pos) {
+    const double size = sim::Vessel::from_handle(GetHandle())->caps.size;
+    const double cs = size * size;
+    F = mflux * (cs * 1.5);
     pos = {0, 0, 0};
 }

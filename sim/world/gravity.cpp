@@ -1,5 +1,7 @@
 #include "sim/world/gravity.h"
 
+#include <algorithm>
+
 #include <cmath>
 #include <limits>
 
@@ -99,20 +101,27 @@ int DominantBody(SolarSystem& system, const VECTOR3& pos) {
     return best;
 }
 
-int NearestSurface(SolarSystem& system, const VECTOR3& pos) {
-    int best = 0;
+namespace {
+
+int Nearest(SolarSystem& system, const VECTOR3& pos, std::size_t first) {
+    int best = -1;
     double best_measure = 0;
-    for (std::size_t i = 0; i < kBodyCount; ++i) {
+    for (std::size_t i = first; i < kBodyCount; ++i) {
         const int body = static_cast<int>(i);
         if (!SolarSystem::Built(body)) continue;
         const VECTOR3 d = pos - system.now(body).pos;
         const double measure = dot(d, d) - kBodies[i].size;
-        if (i == 0 || measure < best_measure) {
+        if (best < 0 || measure < best_measure) {
             best = body;
             best_measure = measure;
         }
     }
-    return best;
+    return std::max(best, 0);
 }
+
+}  // namespace
+
+int NearestSurface(SolarSystem& system, const VECTOR3& pos) { return Nearest(system, pos, 0); }
+int NearestPlanet(SolarSystem& system, const VECTOR3& pos) { return Nearest(system, pos, 1); }
 
 }  // namespace sim

@@ -48,5 +48,7 @@ OAPIFUNC int DominantBody(SolarSystem& system, const VECTOR3& pos);
 // The body whose surface the simulator takes as nearest: the least squared
 // distance less the radius (its formula, squares and metres mixed).
 OAPIFUNC int NearestSurface(SolarSystem& system, const VECTOR3& pos);
+// The same among the planets and moons (the sun left out).
+OAPIFUNC int NearestPlanet(SolarSystem& system, const VECTOR3& pos);
 
 }  // namespace sim

@@ -4,6 +4,7 @@
 
 #include "sim/world/aerodynamics.h"
 #include "sim/world/encke.h"
+#include "sim/world/radiation.h"
 #include "sim/world/world.h"
 
 namespace sim {
@@ -41,10 +42,12 @@ FrameEnd MoveOneFrame(StepState& s, const BodiesInFrame& bodies, double dt) {
     HeldForces held;
     const bool fired = s.controls_active;
     const SurfaceAir& air = s.record->air;
-    if (fired || air.in_atmosphere) {
+    const bool radiant = World::get().options().radiation_pressure && !bodies.frozen;
+    if (fired || air.in_atmosphere || radiant) {
         Wrench w;
         if (fired) w = FireThrusters(*s.record, dt, air.air.p);
         if (air.in_atmosphere) AddAirForces(s.record->caps, air, mass, s.angvel, w);
+        if (radiant) AddRadiationForce(*s.record, s, *bodies.system, bodies.system->time_end(), w);
         if (mass > 0) {  // divided, as the simulator divides them
             held.force = {w.force.x / mass, w.force.y / mass, w.force.z / mass};
             held.moment = {w.torque.x / mass, w.torque.y / mass, w.torque.z / mass};

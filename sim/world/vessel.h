@@ -11,6 +11,7 @@
 
 #include "host/Orbitersdk.h"
 #include "sim/world/air.h"
+#include "sim/world/sunlight.h"
 #include "sim/world/group_types.h"
 #include "sim/solar/osculating_orbit.h"
 #include "sim/world/step_state.h"
@@ -122,6 +123,10 @@ struct OAPIFUNC Vessel {
     // the air there as the last frame's end left it.
     int surface_body = 0;
     SurfaceAir air;
+    // The nearest planet or moon (chosen with the reference body), whose
+    // shadow may dim the sunlight's pressure, and the sunlight's estimate.
+    int nearest_planet = 0;
+    Sunlight sunlight;
     bool air_stale = false;  // placed, set moving or turned since the air was reckoned
     double sources_due = 0;
     int source_cursor = 0;

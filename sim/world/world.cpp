@@ -60,6 +60,7 @@ void World::placed(Vessel& v) {
     v.state->sources = ScanSources(sys, v.pos());
     v.reference_body = DominantBody(sys, v.pos());
     v.surface_body = NearestSurface(sys, v.pos());
+    v.nearest_planet = NearestPlanet(sys, v.pos());
     moved(v);
     v.sources_due = clock_.simt + 60.0;
     v.reference_due = clock_.simt;
@@ -105,6 +106,7 @@ void World::ChooseReferencesDue(double simt1) {
         [&](StepState& s, Vessel& v) {
             v.reference_body = DominantBody(sys, s.pos);
             v.surface_body = NearestSurface(sys, s.pos);
+            v.nearest_planet = NearestPlanet(sys, s.pos);
             v.reference_due = simt1 + 100.0;
         });
 }

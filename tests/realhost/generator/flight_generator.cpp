@@ -98,11 +98,21 @@ struct NearBody {
 };
 constexpr double kG = 6.67259e-11;
 constexpr NearBody kNearBodies[] = {
-    {"Earth", kG * 5.973698968e24, 6.37101e6, 3000e3, 200e3},
-    {"Moon", kG * 7.347673176382784e22, 1.738e6, 100e3, 0},
-    {"Mars", kG * 6.418542e23, 3.39e6, 1000e3, 150e3},
-    {"Venus", kG * 4.86855374e24, 6.05184e6, 1000e3, 200e3},
+    {"Earth", kG * 5.973698968e24, 6.37101e6, 3000e3, 200e3}, {"Moon", kG * 7.347673176382784e22, 1.738e6, 100e3, 0},
+    {"Mars", kG * 6.418542e23, 3.39e6, 1000e3, 150e3},        {"Venus", kG * 4.86855374e24, 6.05184e6, 1000e3, 200e3},
     {"Mercury", kG * 3.301880e23, 2.4394e6, 100e3, 0},
+};
+// The giant planets and their large moons, near which a share of the fleets
+// near a body fly instead (drawn apart, so that the others stay as they were).
+constexpr NearBody kOuterBodies[] = {
+    {"Jupiter", kG * 1.8986111e27, 6.9911e7, 3500e3, 2000e3},
+    {"Io", kG * 8.933e22, 1.821e6, 100e3, 0},
+    {"Europa", kG * 4.797e22, 1.565e6, 100e3, 0},
+    {"Ganymede", kG * 1.482e23, 2.634e6, 100e3, 0},
+    {"Callisto", kG * 1.076e23, 2.403e6, 100e3, 0},
+    {"Saturn", kG * 5.6846272e26, 5.8232e7, 3500e3, 2000e3},
+    {"Titan", kG * 1.35e23, 2.575e6, 700e3, 450e3},
+    {"Rhea", kG * 2.49e21, 7.64e5, 50e3, 0},
 };
 
 // A place and velocity near the body: at one to four times the least
@@ -204,6 +214,8 @@ GeneratedFlight GenerateFlight(std::uint64_t seed) {
     const char* body = "Sun";
     if (where.chance(0.35)) {
         NearBody b = where.pick(kNearBodies);
+        Random outer(seed * 0xBF58476D1CE4E5B9ull + 19);
+        if (outer.chance(0.3)) b = outer.pick(kOuterBodies);
         // Low in the air, drawn apart too.
         Random air(seed * 0xE7037ED1A0B428DBull + 17);
         if (b.lowest_in_air != 0 && air.chance(0.5)) b.lowest = b.lowest_in_air;
