@@ -31,15 +31,14 @@ constexpr Tolerance kTime{"time", 1e-9, 0};  // [s] the same fixed frames, summe
 // The same torques through the same propagator: the last bits of the sums.
 constexpr Tolerance kRate{"angular velocity", 1e-15, 1e-9};  // [rad/s]
 constexpr Tolerance kMass{"mass", 0, 1e-12};  // [kg] the same burn
-// Position and velocity: the same bodies and propagator, but for the moons
-// of Jupiter and Saturn, which this host does not move: they move their
-// planets by up to 220 km and 300 km, so that the planets' pull on a vessel
-// 0.95 to 1.6 AU from the sun differs by up to 1e-12 m/s^2 between the
-// hosts, and over a flight of T seconds the vessel drifts by up to half that
-// times T^2 (measured: 1.7 cm after 7.5e5 s at 1.1 AU, 1e-13 m/s^2 and less
-// in the flights of up to 1e4 s before).
-constexpr double kMoonlessPull = 1e-12;  // [m/s^2]
-constexpr Tolerance kSpeed{"speed", 1e-6, 0, kMoonlessPull};  // [m/s] relative to the reference body
+// Position and velocity: the same bodies and propagator, every body moved
+// alike to the last place of its coordinates. Over days what the last places
+// leave grows, as a pull of up to 1e-12 m/s^2 apart would, by half that
+// times T^2 over a flight of T seconds (measured, every body in: 1.2 cm
+// after 3.2 days 10,000 km above Mars in 100 s frames, seed 276, 3e-13
+// m/s^2; 6 mm after 2.1 days 270 km above it at MJD 71870, seed 438).
+constexpr double kResidualPull = 1e-12;  // [m/s^2]
+constexpr Tolerance kSpeed{"speed", 1e-6, 0, kResidualPull};  // [m/s] relative to the reference body
 // The bodies' positions themselves agree to a unit or two of the last place
 // of their global coordinates (1.5e-5 m at 0.7 AU: the platforms' cosines in
 // their series); low over a body, its pull from a place so displaced moves
@@ -47,8 +46,8 @@ constexpr Tolerance kSpeed{"speed", 1e-6, 0, kMoonlessPull};  // [m/s] relative 
 // mm after 8362 frames of 5 s 457 km above Venus, seed 21, in both
 // architectures alike).
 constexpr double kBodyUlpDrift = 3e-7;  // [m] a frame
-constexpr Tolerance kPosition{"position", 1e-3, 0, 0, kMoonlessPull / 2, 1e300, kBodyUlpDrift};  // [m]
-constexpr Tolerance kVelocity{"velocity", 1e-6, 0, kMoonlessPull};  // [m/s]
+constexpr Tolerance kPosition{"position", 1e-3, 0, 0, kResidualPull / 2, 1e300, kBodyUlpDrift};  // [m]
+constexpr Tolerance kVelocity{"velocity", 1e-6, 0, kResidualPull};  // [m/s]
 // Tracking position, 0..1 of the arrays' turn: both hosts put the global
 // origin at the solar system's barycentre, which the vessel takes for the
 // sun, and the vessel's position there agrees to metres in 1.5e11 m: what

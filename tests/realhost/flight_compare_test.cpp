@@ -72,8 +72,8 @@ TEST(CompareFlights, ReportsBothLinesOfADisagreement) {
 
 // Both hosts move the same bodies the same way: positions and velocities
 // agree to the saved state's digits in an hour, and drift apart over days
-// only by what the moons of Jupiter and Saturn leave.
-TEST(CompareFlights, PositionsAndVelocitiesAgreeToTheirDigitsAndDriftOnlyByTheMissingMoons) {
+// only by what the last places of the bodies' coordinates leave.
+TEST(CompareFlights, PositionsAndVelocitiesAgreeToTheirDigitsAndDriftOnlyByTheLastPlaces) {
     const char* ref = "RPOS 1000.000 0.000 0.000\nRVEL 1.0000 0 0\n";
     for (double seconds : {10.0, 3600.0}) {
         EXPECT_NE(realhost::CompareFlights(ref, "RPOS 1000.004 0.000 0.000\nRVEL 1.0000 0 0\n", {seconds}), "");
@@ -84,8 +84,8 @@ TEST(CompareFlights, PositionsAndVelocitiesAgreeToTheirDigitsAndDriftOnlyByTheMi
     realhost::CompareFlights(ref, "RPOS 1000.002 0.000 0.000\nRVEL 1.0000 0 0\n", {3600}, &margins);
     EXPECT_NEAR(margins["position"].worst, 0.002 - 0.001, 1e-9);  // beyond the printed digits
     EXPECT_NEAR(margins["position"].share, (0.002 - 0.001) / (1e-3 + 0.5e-12 * 3600 * 3600), 1e-6);
-    // Over days the planets' pull, moved by moons this host lacks, parts the
-    // hosts by up to 1e-12 m/s^2: half of that times T^2.
+    // Over days what the last places leave grows as a pull of 1e-12 m/s^2
+    // apart would: half of that times T^2.
     EXPECT_EQ(realhost::CompareFlights(ref, "RPOS 1000.400 0.000 0.000\nRVEL 1.0000 0 0\n", {1e6}), "");
     EXPECT_NE(realhost::CompareFlights(ref, "RPOS 1000.600 0.000 0.000\nRVEL 1.0000 0 0\n", {1e6}), "");
 }

@@ -179,10 +179,12 @@ std::string Ship(Random& r, int index, std::vector<double>& place, double top_ra
     if (tank == 1 || tank == 2) s += "  PRPLEVEL 0:" + Format("%.6f", r.uniform(0.001, 1)) + "\n";
     if (tank == 3) s += "  PRPLEVEL 0:" + Format("%.9f", std::pow(10.0, r.uniform(-7, -4))) + "\n";
     if (r.chance(0.2)) {  // main engines left firing at the save (on the axis: they turn nothing)
-        s += "  THLEVEL";
+        std::string levels = "  THLEVEL";
         for (int th = 0; th < 4; ++th)
-            if (r.chance(0.6)) s += " " + std::to_string(th) + ":" + Format("%.6f", r.pick(kLevels));
-        s += "\n";
+            if (r.chance(0.6)) levels += " " + std::to_string(th) + ":" + Format("%.6f", r.pick(kLevels));
+        // Not near a body, where a burn for the whole flight may bring the
+        // ship down into it (drawn all the same, so the rest stays as it was).
+        if (std::string_view(body) == "Sun") s += levels + "\n";
     }
     return s + "END\n";
 }
