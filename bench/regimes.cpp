@@ -1,6 +1,7 @@
 // One vessel's step in each of the simulator's regimes of motion: its
-// propagator's four orders, picked by the frame's length, and Encke's method
-// at time acceleration near the Earth.
+// propagator's four orders, picked by the frame's length, Encke's method at
+// time acceleration near the Earth, and the Earth's upper air (J71G, drag
+// and moments).
 #include <string>
 
 #include "bench/fleet.h"
@@ -21,7 +22,7 @@ struct Regime {
 constexpr Regime kRegimes[] = {
     {"World/step_regime/rk2", "SolarOrbit.scn", 0.02}, {"World/step_regime/rk4", "SolarOrbit.scn", 1},
     {"World/step_regime/rk6", "SolarOrbit.scn", 10},   {"World/step_regime/rk8", "SolarOrbit.scn", 100},
-    {"World/step_regime/encke", "Departure.scn", 100},
+    {"World/step_regime/encke", "Departure.scn", 100}, {"World/step_regime/air", "EarthOrbit.scn", 0.02},
 };
 
 void StepIn(benchmark::State& state, const Regime& r) {
