@@ -89,6 +89,7 @@ bool LoadScenario(World& world, const ScenarioText& scenario, std::string& error
     Vessel* wanted = scenario.focus.empty() ? (fleet.vessels().empty() ? nullptr : fleet.vessels().front().get())
                                             : fleet.find(scenario.focus);
     fleet.focus().set(wanted);
+    if (first_new == 0) world.draw_first_revisions();
     return true;
 }
 

@@ -1,5 +1,7 @@
 #include "sim/world/world.h"
 
+#include "sim/world/host_random.h"
+
 #include <algorithm>
 #include <limits>
 
@@ -85,12 +87,35 @@ double EachDue(Fleet& fleet, double Vessel::*due, Come come, Act act) {
 
 }  // namespace
 
-// When the frame's start has reached a vessel's revision time.
+// The simulator draws from its rand() as it makes the solar system's 34
+// bodies (one each) and each ship (four), then, in its first frame, for each
+// ship in the order it updates them (the last made first, then the others
+// in turn) the time of its first revision, within a minute, and one more.
+// (Found by flying: ships near Jupiter's moons, whose sources change at
+// their revisions, agree with these times and no others.)
+void World::draw_first_revisions() {
+    std::vector<StepState>& rows = fleet_.states();
+    const int n = static_cast<int>(rows.size());
+    if (n == 0) return;
+    constexpr int kBodyDraws = 34, kShipDraws = 4;
+    HostRandom r;
+    r.skip(kBodyDraws + kShipDraws * n);
+    for (int k = 0; k < n; ++k) {
+        Vessel& v = *rows[static_cast<std::size_t>(k == 0 ? n - 1 : k - 1)].record;
+        v.sources_due = clock_.simt + 60.0 * r.next() / HostRandom::kMax;
+        v.source_cursor = -1;
+        r.next();
+        sources_due_ = std::min(sources_due_, v.sources_due);
+    }
+}
+
+// When the frame's start has passed a vessel's revision time: a minute after
+// the last revision's frame began.
 void World::ReviseSourcesDue(double simt0) {
-    if (simt0 < sources_due_) return;
+    if (!(simt0 > sources_due_)) return;
     SolarSystem& sys = solar();
     sources_due_ = EachDue(
-        fleet_, &Vessel::sources_due, [simt0](double due) { return simt0 >= due; },
+        fleet_, &Vessel::sources_due, [simt0](double due) { return simt0 > due; },
         [&](StepState& s, Vessel& v) {
             ReviseSources(sys, s.pos, s.sources, v.source_cursor);
             v.sources_due = simt0 + 60.0;

@@ -79,6 +79,10 @@ public:
     // A vessel placed, set moving or turned: the air about it is reckoned
     // again before the next step.
     void moved(Vessel& v);
+    // After a scenario's ships are made, as the simulator starts a session
+    // with them: when each first revises its gravity sources, in its first
+    // minute, as the simulator draws it.
+    void draw_first_revisions();
     // The air about a vessel as the last frame's end left it, or where it was
     // placed since.
     const SurfaceAir& air_of(const Vessel& v) {

@@ -1,7 +1,8 @@
-// compare-flights [--seconds T] [--frames N] [--margins FILE] [--mesh MESH] REFERENCE REAL_HOST:
+// compare-flights [--seconds T] [--frames N] [--reach R] [--margins FILE] [--mesh MESH] REFERENCE REAL_HOST:
 // exit 0 when the two outputs of one script agree, 1 with every disagreement
 // printed, 2 when a file cannot be read. T is the flight's simulated length
-// [s], N its frames; with --margins, each quantity's closest approach to its tolerance is
+// [s], N its frames, R its distance from the global origin [m] (default 1.5e11);
+// with --margins, each quantity's closest approach to its tolerance is
 // appended to FILE, a line each: SHARE WORST QUANTITY. With --mesh, the
 // reference's poses are compared as the vertices they give MESH's groups (the
 // host simulator's drawing run prints its groups' vertices as drawn).
@@ -25,6 +26,7 @@ int main(int argc, char** argv) {
         const std::string option = argv[i];
         if (option == "--seconds" && sim::ParseDouble(argv[i + 1], length.seconds) && length.seconds >= 0) continue;
         if (option == "--frames" && sim::ParseInt(argv[i + 1], length.frames) && length.frames >= 0) continue;
+        if (option == "--reach" && sim::ParseDouble(argv[i + 1], length.reach) && length.reach > 0) continue;
         if (option == "--margins" || option == "--mesh") {
             (option == "--mesh" ? mesh_file : margins_file) = argv[i + 1];
             continue;
@@ -32,9 +34,9 @@ int main(int argc, char** argv) {
         i = argc;  // refused: the usage below
     }
     if (argc - i != 2) {
-        std::cerr
-            << "usage: compare-flights [--seconds T] [--frames N] [--margins FILE] [--mesh MESH] REFERENCE_OUTPUT "
-               "REAL_HOST_OUTPUT\n";
+        std::cerr << "usage: compare-flights [--seconds T] [--frames N] [--reach R] [--margins FILE] [--mesh MESH] "
+                     "REFERENCE_OUTPUT "
+                     "REAL_HOST_OUTPUT\n";
         return 2;
     }
     std::string ref, real, error;

@@ -24,6 +24,8 @@ struct Tolerance {
     double per_second2 = 0;
     double growth_cap = 1e300;
     double per_frame = 0;
+    // The same in units of the last place of the flight's global coordinates.
+    double per_frame_ulps = 0, per_second_ulps = 0, per_second2_ulps = 0;
 };
 
 constexpr Tolerance kExact{"", 0, 0};
@@ -33,21 +35,25 @@ constexpr Tolerance kRate{"angular velocity", 1e-15, 1e-9};  // [rad/s]
 constexpr Tolerance kMass{"mass", 0, 1e-12};  // [kg] the same burn
 // Position and velocity: the same bodies and propagator, every body moved
 // alike to the last place of its coordinates. Over days what the last places
-// leave grows, as a pull of up to 1e-12 m/s^2 apart would, by half that
-// times T^2 over a flight of T seconds (measured, every body in: 1.2 cm
-// after 3.2 days 10,000 km above Mars in 100 s frames, seed 276, 3e-13
-// m/s^2; 6 mm after 2.1 days 270 km above it at MJD 71870, seed 438).
-constexpr double kResidualPull = 1e-12;  // [m/s^2]
-constexpr Tolerance kSpeed{"speed", 1e-6, 0, kResidualPull};  // [m/s] relative to the reference body
+// leave grows as a pull apart would, by half of it times T^2 over a flight of
+// T seconds, and the pull grows with the last place, u: up to 3e-8 u /s^2
+// (measured, every body in: 1.2 cm after 3.2 days 10,000 km above Mars in
+// 100 s frames, seed 276, 3e-13 m/s^2, u = 3e-5 m; 6 mm after 2.1 days 270
+// km above it at MJD 71870, seed 438; 2.6 cm after 1.4 days 9,000 km above
+// Saturn in 100 s frames, seed 371, 3.4e-12 m/s^2, u = 2.4e-4 m).
+constexpr double kResidualPull = 3e-8;  // [1/s^2] times the last place
+constexpr Tolerance kSpeed{"speed", 1e-6, 0, 0, 0, 1e300, 0, 0, kResidualPull};  // [m/s] relative to the reference body
 // The bodies' positions themselves agree to a unit or two of the last place
-// of their global coordinates (1.5e-5 m at 0.7 AU: the platforms' cosines in
-// their series); low over a body, its pull from a place so displaced moves
-// the vessel a little each frame, and the orbit carries it on (measured: 3
-// mm after 8362 frames of 5 s 457 km above Venus, seed 21, in both
-// architectures alike).
-constexpr double kBodyUlpDrift = 3e-7;  // [m] a frame
-constexpr Tolerance kPosition{"position", 1e-3, 0, 0, kResidualPull / 2, 1e300, kBodyUlpDrift};  // [m]
-constexpr Tolerance kVelocity{"velocity", 1e-6, 0, kResidualPull};  // [m/s]
+// of their global coordinates (1.5e-5 m at 0.7 AU, 1.2e-4 m at 5.2 AU: the
+// platforms' cosines in their series), and so does the vessel's; low over a
+// body, its pull from a place so displaced moves the vessel a little each
+// frame, and the orbit carries it on: up to 0.024 of that unit a frame
+// (measured: 3 mm after 8362 frames of 5 s 457 km above Venus, 0.024; 1.2
+// cm after 8362 frames of 5 s 230 km above Io, 0.012; in both architectures
+// alike).
+constexpr double kBodyUlpDrift = 0.03;  // of the last place, a frame
+constexpr Tolerance kPosition{"position", 1e-3, 0, 0, 0, 1e300, 0, kBodyUlpDrift, 0, kResidualPull / 2};  // [m]
+constexpr Tolerance kVelocity{"velocity", 1e-6, 0, 0, 0, 1e300, 0, 0, kResidualPull};  // [m/s]
 // Tracking position, 0..1 of the arrays' turn: both hosts put the global
 // origin at the solar system's barycentre, which the vessel takes for the
 // sun, and the vessel's position there agrees to metres in 1.5e11 m: what
@@ -103,6 +109,7 @@ constexpr Tolerance kSummaryFields[] = {kExact, kExact, kExact, kTime, kExact, k
 struct Context {
     double seconds;
     double frames;
+    double ulp;  // the last place of the flight's global coordinates [m]
     Margins* margins;
 };
 
@@ -112,7 +119,10 @@ bool Close(double a, double b, const Tolerance& t, double slack, const Context& 
     if (a == b) return true;
     const double scale = std::max(std::fabs(a), std::fabs(b));
     const double allowed = std::max(t.absolute + std::min(t.per_second * ctx.seconds, t.growth_cap) +
-                                        t.per_second2 * ctx.seconds * ctx.seconds + t.per_frame * ctx.frames,
+                                        t.per_second2 * ctx.seconds * ctx.seconds + t.per_frame * ctx.frames +
+                                        ctx.ulp *
+                                            (t.per_frame_ulps * ctx.frames + t.per_second_ulps * ctx.seconds +
+                                             t.per_second2_ulps * ctx.seconds * ctx.seconds),
                                     t.relative * scale);
     const double excess = std::max(0.0, std::fabs(a - b) - slack);
     if (ctx.margins != nullptr) {
@@ -247,7 +257,8 @@ std::vector<std::string_view> Lines(std::string_view text) {
 
 std::string CompareFlights(std::string_view reference, std::string_view real_host, const FlightLength& length,
                            Margins* margins) {
-    const Context ctx{length.seconds, static_cast<double>(length.frames), margins};
+    const double ulp = length.reach > 0 ? std::ldexp(1.0, std::ilogb(length.reach) - 52) : 0.0;
+    const Context ctx{length.seconds, static_cast<double>(length.frames), ulp, margins};
     const std::vector<std::string_view> ref = Lines(reference), real = Lines(real_host);
     std::string report;
     const std::size_t n = std::max(ref.size(), real.size());

@@ -17,10 +17,13 @@ struct Margin {
 using Margins = std::map<std::string, Margin>;
 
 // How long the flight was: the tolerances of position and velocity grow with
-// its simulated seconds, the drawn vertices' with its frames.
+// its simulated seconds, the drawn vertices' with its frames; and how far from
+// the global origin it flew [m], which sets the last place of its coordinates
+// (the position's drift a frame grows with it).
 struct FlightLength {
     double seconds = 0;
     int frames = 0;
+    double reach = 1.5e11;
 };
 
 // Empty when the two outputs agree; otherwise one entry a disagreement:

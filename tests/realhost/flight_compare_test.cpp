@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 struct Case {
@@ -80,14 +82,17 @@ TEST(CompareFlights, PositionsAndVelocitiesAgreeToTheirDigitsAndDriftOnlyByTheLa
         EXPECT_NE(realhost::CompareFlights(ref, "RPOS 1000.000 0.000 0.000\nRVEL 1.0002 0 0\n", {seconds}), "");
         EXPECT_EQ(realhost::CompareFlights(ref, "RPOS 1000.001 0.000 0.000\nRVEL 1.0001 0 0\n", {seconds}), "");
     }
+    // Over days the last places of the coordinates (3.05e-5 m at 1 AU) part
+    // the hosts as a pull of 3e-8 of them per second squared would.
+    const double pull = 3e-8 * std::ldexp(1.0, std::ilogb(1.5e11) - 52);  // [m/s^2]
     realhost::Margins margins;
     realhost::CompareFlights(ref, "RPOS 1000.002 0.000 0.000\nRVEL 1.0000 0 0\n", {3600}, &margins);
     EXPECT_NEAR(margins["position"].worst, 0.002 - 0.001, 1e-9);  // beyond the printed digits
-    EXPECT_NEAR(margins["position"].share, (0.002 - 0.001) / (1e-3 + 0.5e-12 * 3600 * 3600), 1e-6);
-    // Over days what the last places leave grows as a pull of 1e-12 m/s^2
-    // apart would: half of that times T^2.
+    EXPECT_NEAR(margins["position"].share, (0.002 - 0.001) / (1e-3 + 0.5 * pull * 3600 * 3600), 1e-6);
     EXPECT_EQ(realhost::CompareFlights(ref, "RPOS 1000.400 0.000 0.000\nRVEL 1.0000 0 0\n", {1e6}), "");
     EXPECT_NE(realhost::CompareFlights(ref, "RPOS 1000.600 0.000 0.000\nRVEL 1.0000 0 0\n", {1e6}), "");
+    // At Saturn's 9.5 AU the last place is eight times as large, and so is the drift.
+    EXPECT_EQ(realhost::CompareFlights(ref, "RPOS 1000.600 0.000 0.000\nRVEL 1.0000 0 0\n", {1e6, 0, 1.4e12}), "");
 }
 
 namespace {

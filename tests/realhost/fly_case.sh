@@ -140,7 +140,17 @@ fi
 # with, and its frames, which the drawn vertices' grow with (the reference
 # flies one frame more).
 seconds=$(awk -v n="$((frames + ${waited:-0}))" -v dt="$step" 'BEGIN { printf "%.6f", (n + 1) * dt }')
-compare=("$COMPARE_FLIGHTS" --seconds "$seconds" --frames $((frames + ${waited:-0} + 1)))
+# How far from the global origin the fleet flies, which sets the last place
+# of its coordinates: its first ship's reference body's distance, or the
+# ship's own about the sun.
+body=$(sed -n 's/^ *STATUS Orbiting \(.*\)$/\1/p' "$work/reference.scn" | head -n 1)
+if [[ -z $body || $body == Sun ]]; then
+  reach=$(awk '$1 == "RPOS" { printf "%.6e", sqrt($2 * $2 + $3 * $3 + $4 * $4); exit }' "$work/reference.scn")
+else
+  reach=$(printf 'body %s\n' "$body" | "$VANTREL_SIM" "$scn" --root "$reference_root" --script - 2>/dev/null |
+    awk '$1 == "body" { printf "%.6e", sqrt($3 * $3 + $4 * $4 + $5 * $5) }')
+fi
+compare=("$COMPARE_FLIGHTS" --seconds "$seconds" --frames $((frames + ${waited:-0} + 1)) ${reach:+--reach "$reach"})
 mesh=$VANTREL_DATA_ROOT/Meshes/Vantrel4.msh
 if [[ -n ${VANTREL_MARGINS:-} ]]; then compare+=(--margins "$VANTREL_MARGINS"); fi
 "${compare[@]}" ${drawing:+--mesh "$mesh"} "$work/reference.out" "$run/pilot.out" || fail "the hosts disagree"
