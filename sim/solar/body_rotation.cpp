@@ -9,11 +9,17 @@
 namespace sim {
 
 // As the simulator's Config/<Body>.cfg give them, for the bodies whose
-// rotation a vessel feels: those with an atmosphere, which turns with them.
+// rotation a vessel feels: those with an atmosphere, which turns with them,
+// and those with a gravity field of their own.
 const RotationElements kRotations[] = {
+    {"Mercury", 5067034.512, 0.2687078469, 0.0005931973805, 1.674482844, 51544.5, 995828.2664, 0.1224024085,
+     3.981463274},
     {"Venus", -20996797.02, 3.88425353, 0.021624781, 5.2392469, 51544.5, 0, 0, 0},
     {"Earth", 86164.10132, 4.88948754, 0.4090928023, 0, 51544.5, -9413040.4, 0, 0},
+    {"Moon", 2360588.15, 4.769465382, 0.02692416821, 1.71817749, 51544.5, -6793.219721, 7.259562816e-005,
+     0.4643456618},
     {"Mars", 88642.66435, 5.469523488, 0.4397415938, 0.6210531483, 51544.5, -63346652.48, 0.03224369545, 4.005081124},
+    {"Vesta", 19231.2, 0, 0, 0, 51544.5, 0, 0, 0},
     {"Jupiter", 13500.3, 2.547801285, 0.05443758224, 3.782814532, 51544.5, -307703725.6, 0.02276340837, 4.89539507},
     {"Io", 152853.506, 2.169807268, 0.0007158076383, 4.827733947, 51544.5, -2709.88714, 0.03862112021, 2.752126974},
     {"Saturn", 38362.40004, 3.043083327, 0.4665349048, 1.046172688, 51544.5, -1038685047, 0.04338756247, 5.125198679},
@@ -60,7 +66,7 @@ BodyRotation::BodyRotation(const RotationElements& e, double epoch_mjd, double m
     }
 }
 
-Mat3 BodyRotation::at(double simt, double mjd) const {
+Mat3 BodyRotation::at(double simt, double mjd, VECTOR3* axis_out) const {
     // The axis: its node precessing against the reference, then the
     // reference's own tilt, read back as the axis's ecliptic obliquity and node.
     const double node = e_.lan + prec_omega_ * (mjd - e_.lan_mjd);
@@ -70,6 +76,7 @@ Mat3 BodyRotation::at(double simt, double mjd) const {
                      {sinl, cosl * sin_eps_, cosl * cos_eps_}}};
     if (tilted_ref_) axis_frame = ref_ * axis_frame;
     const VECTOR3 axis = axis_frame * VECTOR3{0, 1, 0};
+    if (axis_out != nullptr) *axis_out = axis;
     const double eps_ecl = std::acos(axis.y);
     const double lan_ecl = sim::atan2(-axis.x, axis.z);
     const double sinL = sim::sin(lan_ecl), cosL = sim::cos(lan_ecl);

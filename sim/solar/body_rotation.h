@@ -36,7 +36,8 @@ public:
 
     // The body's attitude (its frame to the global frame) at simulated time
     // simt [s], the date mjd [days]: the precession as of that date.
-    Mat3 at(double simt, double mjd) const;
+    // (With axis, the axis of rotation in the global frame then, too.)
+    Mat3 at(double simt, double mjd, VECTOR3* axis = nullptr) const;
     double period() const { return period_; }  // [s]
 
 private:

@@ -9,12 +9,6 @@
 namespace sim {
 namespace {
 
-// A body's elements epoch, where its rotation's offset counts from [MJD].
-double EpochMjd(const BodyRecord& b) {
-    const double year = b.theory == Theory::Elements ? b.elements.epoch : 2000.0;
-    return (year - 2000.0) * 365.25 + 51544.5;
-}
-
 // The module an atmosphere configuration names: true and the model, or
 // false when it names none, or one the simulator cannot load for the body.
 bool NamedModule(const AtmosphereRecord& a, const std::string& path, std::string_view item,
@@ -62,33 +56,24 @@ void Equatorial(const VECTOR3& loc, double& lng, double& lat, double& rad) {
 
 }  // namespace
 
-std::vector<std::string> Atmospheres::start(double mjd0, const std::string& root) {
+std::vector<std::string> Atmospheres::start(const std::string& root, BodyTurns& turns) {
+    turns_ = &turns;
     std::vector<std::string> notes;
     bodies_.clear();
     index_.assign(kBodyCount, -1);
     for (std::size_t i = 0; i < kAtmosphereCount; ++i) {
         const AtmosphereRecord& a = kAtmospheres[i];
         const int body = SolarSystem::Find(a.body);
-        const RotationElements* rotation = RotationOf(a.body);
-        if (body < 0 || !SolarSystem::Built(body) || rotation == nullptr) continue;
+        if (body < 0 || !SolarSystem::Built(body) || !turns.turns(body)) continue;
         const BodyRecord& b = kBodies[static_cast<std::size_t>(body)];
         const AirModel model = ChosenModel(a, root, notes);
         if (model == AirModel::None) continue;
         index_[static_cast<std::size_t>(body)] = static_cast<int>(bodies_.size());
-        bodies_.push_back({body, model, SetUpAtmosphere(a, model, b.mass, b.size),
-                           BodyRotation(*rotation, EpochMjd(b), mjd0), rotation->sid_period});
+        bodies_.push_back({body, model, SetUpAtmosphere(a, model, b.mass, b.size), turns.period(body)});
     }
     return notes;
 }
 
-Mat3 Atmospheres::attitude(int body, Instant t) {
-    BodyAir& b = bodies_[static_cast<std::size_t>(index_[static_cast<std::size_t>(body)])];
-    if (b.attitude_t != t.simt) {
-        b.attitude_R = b.rotation.at(t.simt, t.mjd);
-        b.attitude_t = t.simt;
-    }
-    return b.attitude_R;
-}
 
 AirParams Atmospheres::Params(SolarSystem& sys, BodyAir& b, double alt, Instant now) {
     switch (b.model) {
@@ -106,7 +91,7 @@ AirParams Atmospheres::Params(SolarSystem& sys, BodyAir& b, double alt, Instant 
     // body through the origin for the sun, as the simulator hands it over.
     if (std::fabs(now.mjd - b.sun_mjd) > 0.0417) {
         const VECTOR3 body_pos = sys.now(b.body).pos;
-        const VECTOR3 loc = attitude(b.body, now).transposed() * (-body_pos - body_pos);
+        const VECTOR3 loc = turns_->attitude(b.body, now).transposed() * (-body_pos - body_pos);
         double rad;
         Equatorial(loc, b.sun_lng, b.sun_lat, rad);
         b.sun_mjd = now.mjd;
@@ -127,7 +112,7 @@ SurfaceAir Atmospheres::at(SolarSystem& sys, int body, Instant now, Instant end,
     const VECTOR3 d = pos - body_end.pos;
     const double reach = size + b.constants.altitude_limit + 1.0;
     if (!(dot(d, d) <= reach * reach)) return s;
-    const Mat3 B = attitude(body, end);
+    const Mat3 B = turns_->attitude(body, end);
     const VECTOR3 loc = B.transposed() * d;
     double rad;
     Equatorial(loc, s.lng, s.lat, rad);

@@ -10,8 +10,8 @@
 #include "host/api_export.h"
 #include "sim/math/math.h"
 #include "sim/solar/air/atmospheres.h"
-#include "sim/solar/body_rotation.h"
 #include "sim/solar/solar_system.h"
+#include "sim/world/body_turns.h"
 
 namespace sim {
 
@@ -26,18 +26,13 @@ struct SurfaceAir {
     double dynamic_pressure = 0;  // [Pa]
 };
 
-// An instant of the session: simulated time [s] and date [MJD].
-struct Instant {
-    double simt, mjd;
-};
-
 class OAPIFUNC Atmospheres {
 public:
-    // A session from mjd0 [MJD]: each body's rotation and atmosphere set up,
+    // A session: each body's atmosphere set up (the bodies turning as `turns` has them),
     // its model as the root's Config/<Body>.cfg names it (Module_Atm), or the
     // simulator's default. Returns what the root asks that this host cannot
     // fly (a model it does not have, a name it does not know), one a line.
-    std::vector<std::string> start(double mjd0, const std::string& root);
+    std::vector<std::string> start(const std::string& root, BodyTurns& turns);
 
     // Whether the body has an atmosphere at all.
     bool has_air(int body) const { return body >= 0 && index_[static_cast<std::size_t>(body)] >= 0; }
@@ -49,26 +44,20 @@ public:
     SurfaceAir at(SolarSystem& sys, int body, Instant now, Instant end, const BodyState& body_end, const VECTOR3& pos,
                   const VECTOR3& vel, const Mat3& R);
 
-    // The body's attitude (its frame to the global frame) at the instant.
-    Mat3 attitude(int body, Instant t);
-
 private:
     struct BodyAir {
         int body;
         AirModel model;
         AtmosphereConstants constants;
-        BodyRotation rotation;
-        double period;  // of the rotation [s]
+        double period;  // of the body's rotation [s]
         // The sun's place over the body, fixed once an hour of the date
         // (the J71G model's): when, and where then [MJD, rad].
         double sun_mjd = -1e10, sun_lng = 0, sun_lat = 0;
-        // The last attitude worked out, and its time [s].
-        double attitude_t = -1;
-        Mat3 attitude_R = Mat3::identity();
     };
     AirParams Params(SolarSystem& sys, BodyAir& b, double alt, Instant now);
     std::vector<BodyAir> bodies_;
     std::vector<int> index_;  // by body: its entry in bodies_, or -1
+    BodyTurns* turns_ = nullptr;
 };
 
 }  // namespace sim

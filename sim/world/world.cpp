@@ -45,7 +45,8 @@ void World::reset() {
 SolarSystem& World::solar() {
     if (!solar_.started() || solar_.mjd0() != clock_.mjd0 || solar_.time_now() != clock_.simt) {
         solar_.start(clock_.mjd0);
-        for (const std::string& note : air_.start(clock_.mjd0, root_)) warnings_.add(note);
+        turns_.start(clock_.mjd0);
+        for (const std::string& note : air_.start(root_, turns_)) warnings_.add(note);
         if (clock_.simt != 0.0) {
             solar_.begin_frame(clock_.simt);
             solar_.end_frame();

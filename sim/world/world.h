@@ -69,6 +69,10 @@ public:
         solar();
         return air_;
     }
+    BodyTurns& turns() {
+        solar();
+        return turns_;
+    }
     // The host calls a module makes, for traces and tests (off unless enabled).
     CallLog& log() { return log_; }
     // The test's seam, or the host's own answers (host_seam.h); null detaches.
@@ -114,6 +118,7 @@ private:
     MeshStore meshes_;
     Keyboard keyboard_;
     SolarSystem solar_;
+    BodyTurns turns_;
     Atmospheres air_;
     void ReckonAir(Vessel& v, const FrameEnd& end, Instant now, Instant at_end);
     void ReckonStaleAir();
