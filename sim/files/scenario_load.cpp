@@ -59,13 +59,6 @@ bool LoadShip(World& world, const ScenarioText& scenario, const ScenarioShip& sh
 }  // namespace
 
 bool LoadScenario(World& world, const ScenarioText& scenario, std::string& error) {
-    // The launchpad's options this host reads but does not model.
-    const HostOptions& o = world.options();
-    for (const auto& [on, name, what] :
-         {std::tuple{o.nonspherical_gravity, "NonsphericalGravitySources", "the bodies' nonspherical gravity"}})
-        if (on)
-            world.warnings().add(world.root() + "/Orbiter.cfg: " + name + " is on, and this host does not model " +
-                                 what + ": flights part from the simulator's where it acts");
     world.environment().system = scenario.system;
     world.environment().description = scenario.description;
     world.clock().start(scenario.mjd);

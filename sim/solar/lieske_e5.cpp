@@ -1,6 +1,7 @@
 #include "sim/solar/lieske_e5.h"
 
 #include <cmath>
+#include <cstddef>
 #include <cstdlib>
 #include <iterator>
 
@@ -62,7 +63,7 @@ private:
 // leading one of each code with its millions), and the first of them the
 // port sums from (three past the first one that is not 0, as it counts).
 int Unpack(const int code[2], int kod[8]) {
-    for (int half = 0; half < 2; ++half) {
+    for (std::ptrdiff_t half = 0; half < 2; ++half) {
         int* k = kod + 4 * half;
         k[0] = -code[half] / 1000000;
         int kx = -code[half] - k[0] * 1000000;

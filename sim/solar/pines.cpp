@@ -21,8 +21,10 @@ std::vector<double> Fields(std::string_view line) {
         double x = 0;
         if (!field.empty() && !ParseDouble(field, x)) {
             std::string fixed(field);
-            if (fixed[0] == '.') fixed.insert(0, "0");
-            else if (fixed.compare(0, 2, "-.") == 0) fixed.insert(1, "0");
+            if (fixed[0] == '.')
+                fixed.insert(0, "0");
+            else if (fixed.compare(0, 2, "-.") == 0)
+                fixed.insert(1, "0");
             if (!ParseDouble(fixed, x)) return {};
         }
         out.push_back(x);
@@ -100,14 +102,16 @@ VECTOR3 PinesModel::Acceleration(const VECTOR3& p) const {
                 const double alpha_num = (2. * n + 1.) * (2. * n - 1.);
                 const double alpha_den = (static_cast<double>(n) - m) * (static_cast<double>(n) + m);
                 const double alpha = std::sqrt(alpha_num / alpha_den);
-                const double beta_num = (2. * n + 1.) * (static_cast<double>(n) - m - 1.) * (static_cast<double>(n) + m - 1.);
+                const double beta_num =
+                    (2. * n + 1.) * (static_cast<double>(n) - m - 1.) * (static_cast<double>(n) + m - 1.);
                 const double beta_den = (2. * n - 3.) * (static_cast<double>(n) + m) * (static_cast<double>(n) - m);
                 const double beta = std::sqrt(beta_num / beta_den);
                 A[NM(un, um)] = alpha * u * A[NM(un - 1, um)] - beta * A[NM(un - 2, um)];
             }
         }
     }
-    for (int n = 0; n <= top; ++n) A[NM(static_cast<std::size_t>(n), 0)] = A[NM(static_cast<std::size_t>(n), 0)] * std::sqrt(0.5);
+    for (int n = 0; n <= top; ++n)
+        A[NM(static_cast<std::size_t>(n), 0)] = A[NM(static_cast<std::size_t>(n), 0)] * std::sqrt(0.5);
     double g1 = 0, g2 = 0, g3 = 0, g4 = 0;
     for (int n = 0; n <= max_degree; ++n) {
         const std::size_t un = static_cast<std::size_t>(n);

@@ -74,7 +74,6 @@ std::vector<std::string> Atmospheres::start(const std::string& root, BodyTurns& 
     return notes;
 }
 
-
 AirParams Atmospheres::Params(SolarSystem& sys, BodyAir& b, double alt, Instant now) {
     switch (b.model) {
         case AirModel::None: return {};

@@ -21,7 +21,10 @@ class OAPIFUNC BodyTurns {
 public:
     // A session from mjd0 [MJD]: every body the simulator turns.
     void start(double mjd0);
-    bool turns(int body) const { return body >= 0 && static_cast<std::size_t>(body) < index_.size() && index_[static_cast<std::size_t>(body)] >= 0; }
+    bool turns(int body) const {
+        return body >= 0 && static_cast<std::size_t>(body) < index_.size() &&
+            index_[static_cast<std::size_t>(body)] >= 0;
+    }
     // The body's attitude (its frame to the global frame) at the instant.
     const Mat3& attitude(int body, Instant t);
     // Its axis of rotation in the global frame at the date.

@@ -17,10 +17,14 @@ namespace sim {
 using GravitySources = std::uint64_t;
 constexpr int kMostSources = 20;
 
+class GravityFields;
+
 // The frame whose bodies pull; frozen, the bodies stay where they are now.
+// With fields, the bodies' nonspherical gravity adds to their point masses.
 struct BodiesInFrame {
     SolarSystem* system = nullptr;
     bool frozen = false;
+    GravityFields* fields = nullptr;
 };
 
 // The gravitational acceleration [m/s^2] at a global position from the

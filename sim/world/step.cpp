@@ -24,7 +24,8 @@ bool World::step(double dt) {
     SolarSystem& sys = solar();
     const double simt1 = clock_.simt_after(dt);
     if (dt != 0.0) sys.begin_frame(simt1);
-    const BodiesInFrame bodies{&sys};
+    fields_.set_frame_start({simt, mjd});
+    const BodiesInFrame bodies{&sys, false, fields_.on() ? &fields_ : nullptr};
     bool finite = true;
     const Instant now{simt, mjd}, end{simt1, clock_.mjd_at(simt1)};
     for (std::size_t i = 0; i < n; ++i) {

@@ -10,7 +10,8 @@ namespace {
 
 // Gravity alone at the position, from the sources, where the bodies are now.
 VECTOR3 GravityNow(const VECTOR3& pos, GravitySources sources) {
-    return Gravity(pos, sources, {&World::get().solar(), true}, 0.0);
+    World& w = World::get();
+    return Gravity(pos, sources, {&w.solar(), true, w.fields_now()}, 0.0);
 }
 
 }  // namespace

@@ -47,6 +47,7 @@ SolarSystem& World::solar() {
         solar_.start(clock_.mjd0);
         turns_.start(clock_.mjd0);
         for (const std::string& note : air_.start(root_, turns_)) warnings_.add(note);
+        for (const std::string& note : fields_.start(root_, options_.nonspherical_gravity, turns_)) warnings_.add(note);
         if (clock_.simt != 0.0) {
             solar_.begin_frame(clock_.simt);
             solar_.end_frame();

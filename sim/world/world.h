@@ -7,6 +7,7 @@
 
 #include "host/api_export.h"
 #include "sim/world/air.h"
+#include "sim/world/gravity_fields.h"
 #include "sim/formats/host_options.h"
 #include "sim/world/call_log.h"
 #include "sim/world/class_modules.h"
@@ -73,6 +74,14 @@ public:
         solar();
         return turns_;
     }
+    // The bodies' nonspherical gravity, their attitudes now, or null with the
+    // option off.
+    GravityFields* fields_now() {
+        solar();
+        if (!fields_.on()) return nullptr;
+        fields_.set_frame_start({clock_.simt, clock_.mjd});
+        return &fields_;
+    }
     // The host calls a module makes, for traces and tests (off unless enabled).
     CallLog& log() { return log_; }
     // The test's seam, or the host's own answers (host_seam.h); null detaches.
@@ -120,6 +129,7 @@ private:
     SolarSystem solar_;
     BodyTurns turns_;
     Atmospheres air_;
+    GravityFields fields_;
     void ReckonAir(Vessel& v, const FrameEnd& end, Instant now, Instant at_end);
     void ReckonStaleAir();
     bool air_stale_ = false;  // some vessel's air is
