@@ -127,6 +127,10 @@ if [[ -n ${VANTREL_HOST_OPTIONS:-}${VANTREL_ATMOSPHERES:-} ]]; then
     [[ $(basename "$entry") == Config ]] || ln -s "$(realpath "$entry")" "$reference_root/"
   done
   for entry in "$VANTREL_DATA_ROOT"/Config/*; do ln -s "$(realpath "$entry")" "$reference_root/Config/"; done
+  # The bodies' gravity models, which the simulator's option reads from its root.
+  if [[ -d $VANTREL_REALHOST/root/GravityModels && ! -e $reference_root/GravityModels ]]; then
+    ln -s "$(realpath "$VANTREL_REALHOST/root/GravityModels")" "$reference_root/GravityModels"
+  fi
   printf '%s\n' "${VANTREL_HOST_OPTIONS:-}" >"$reference_root/Orbiter.cfg"
   for pick in ${VANTREL_ATMOSPHERES:-}; do
     mkdir -p "$reference_root/Config/${pick%%=*}"
