@@ -34,14 +34,14 @@ protected:
         return vessel;
     }
     static void ExpectFlown(const sim::SurfaceAir& a, const Flown& f) {
-        const auto near = [](double got, double want) { return std::fabs(got - want) <= 1e-12 * std::fabs(want); };
+        const auto agrees = [](double got, double want) { return std::fabs(got - want) <= 1e-12 * std::fabs(want); };
         ASSERT_TRUE(a.in_atmosphere) << f.body << " at " << f.alt;
         EXPECT_NEAR(a.altitude, f.alt, 1e-6) << f.body;
-        EXPECT_PRED2(near, a.air.rho, f.rho) << f.body << " at " << f.alt;
-        EXPECT_PRED2(near, a.air.T, f.T) << f.body << " at " << f.alt;
-        EXPECT_PRED2(near, a.air.p, f.p) << f.body << " at " << f.alt;
-        EXPECT_PRED2(near, a.dynamic_pressure, f.q) << f.body << " at " << f.alt;
-        EXPECT_PRED2(near, a.mach, f.mach) << f.body << " at " << f.alt;
+        EXPECT_PRED2(agrees, a.air.rho, f.rho) << f.body << " at " << f.alt;
+        EXPECT_PRED2(agrees, a.air.T, f.T) << f.body << " at " << f.alt;
+        EXPECT_PRED2(agrees, a.air.p, f.p) << f.body << " at " << f.alt;
+        EXPECT_PRED2(agrees, a.dynamic_pressure, f.q) << f.body << " at " << f.alt;
+        EXPECT_PRED2(agrees, a.mach, f.mach) << f.body << " at " << f.alt;
         EXPECT_NEAR(sim::length(a.airvel_ship - f.airflow), 0, 1e-9) << f.body << " at " << f.alt;
     }
 };
