@@ -16,5 +16,10 @@ OAPIFUNC double cos(double x);
 OAPIFUNC double asin(double x);  // [-pi/2, pi/2]; NaN outside [-1, 1]
 OAPIFUNC double atan(double x);
 OAPIFUNC double atan2(double y, double x);  // [-pi, pi], the quadrant of (x, y)
+OAPIFUNC double exp(double x);
+OAPIFUNC double log(double x);  // NaN below 0, -inf at 0
+OAPIFUNC double pow(double x, double y);  // exp(y log x); x^2, x^3, x^-2 by products
+OAPIFUNC double tanh(double x);
+OAPIFUNC double acos(double x);  // [0, pi]
 
 }  // namespace sim

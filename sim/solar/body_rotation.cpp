@@ -76,7 +76,7 @@ Mat3 BodyRotation::at(double simt, double mjd, VECTOR3* axis_out) const {
     if (tilted_ref_) axis_frame = ref_ * axis_frame;
     const VECTOR3 axis = axis_frame * VECTOR3{0, 1, 0};
     if (axis_out != nullptr) *axis_out = axis;
-    const double eps_ecl = std::acos(axis.y);
+    const double eps_ecl = sim::acos(axis.y);
     const double lan_ecl = sim::atan2(-axis.x, axis.z);
     const double sinL = sim::sin(lan_ecl), cosL = sim::cos(lan_ecl);
     const double sine = sim::sin(eps_ecl), cose = sim::cos(eps_ecl);

@@ -63,7 +63,7 @@ bool Tass17::Read(std::string_view text, std::string& error) {
         return false;
     }
     // (Hyperion's series follow; the simulator flies it on elements.)
-    gk1_ = std::pow(gk * 365.25, 2.0) / tas;
+    gk1_ = sim::pow(gk * 365.25, 2.0) / tas;
     aia_ *= deg;
     oma_ *= deg;
     for (int i = 0; i < 9; ++i) tmas_[i] = 1. / tam[i];
@@ -124,7 +124,7 @@ void Tass17::Elements(double t, int moon, const double dlo[8], double elem[6]) c
 void Tass17::Cartesian(const double elem[6], int moon, double xyz[3], double vxyz[3]) const {
     const double amo = aam_[moon] * (elem[0] + 1.);
     const double rmu = gk1_ * (tmas_[moon] + 1.);
-    const double dga = std::pow(rmu / (amo * amo), .33333333333333331);
+    const double dga = sim::pow(rmu / (amo * amo), .33333333333333331);
     const double rl = elem[1], rk = elem[2], rh = elem[3];
     double fle = rl - rk * sim::sin(rl) + rh * sim::cos(rl);
     double corf, cf, sf;

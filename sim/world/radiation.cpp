@@ -24,7 +24,7 @@ double SunlightFactor(Sunlight& light, SolarSystem& sys, int planet, const VECTO
         const VECTOR3 P = sys.now(cb).pos - pos;
         const double p = length(P);
         if (p < s) {  // a body beyond the sun casts no shadow
-            const double phi = std::acos(dot(S, P) / (s * p));
+            const double phi = sim::acos(dot(S, P) / (s * p));
             const double ap = sim::asin(kBodies[static_cast<std::size_t>(cb)].size / p);
             if (ap / as > 0.1) {
                 if (phi < as + ap) {

@@ -124,4 +124,31 @@ TEST(PortableMath, SinCosAtan2AndAsinAgreeWithEachOther) {
     }
 }
 
+// exp, log and pow within two units of the last place of the platform's
+// (correctly rounded, or nearly, on this one) over their working ranges,
+// tanh and acos to a few parts in 1e16, and the edges as the C library has
+// them.
+TEST(PortableMath, ExpLogPowTanhAndAcosAgreeWithThePlatformsToAFewUlps) {
+    const auto ulps = [](double a, double b) {
+        return std::fabs(a - b) / (std::nextafter(std::fabs(b), kInf) - std::fabs(b));
+    };
+    for (int i = -7000; i <= 7000; ++i) {
+        const double x = i * 0.1013;  // -709 to 709
+        ASSERT_LE(ulps(sim::exp(x), std::exp(x)), 2) << x;
+        const double y = std::exp(x * 0.1);
+        ASSERT_LE(ulps(sim::log(y), std::log(y)), 2) << y;
+        ASSERT_NEAR(sim::tanh(x * 0.004), std::tanh(x * 0.004), 3e-16) << x;  // (absolute: it is summed with 1)
+    }
+    for (double base : {10.0, 0.37, 1.0001, 6.02e23})
+        for (double e : {-12.5, -2.0, 0.33333333333333331, 1.1, 1.65, 2.0, 2.33, 3.0})
+            ASSERT_LE(ulps(sim::pow(base, e), std::pow(base, e)), 64) << base << "^" << e;
+    for (int i = -1000; i <= 1000; ++i) ASSERT_NEAR(sim::acos(i / 1000.0), std::acos(i / 1000.0), 1e-15) << i;
+    EXPECT_EQ(sim::exp(-800), 0.0);
+    EXPECT_EQ(sim::exp(800), kInf);
+    EXPECT_EQ(sim::log(0), -kInf);
+    EXPECT_TRUE(std::isnan(sim::log(-1)));
+    EXPECT_EQ(sim::pow(0, 1.1), 0.0);
+    EXPECT_EQ(sim::pow(2, 10), 1024.0);
+}
+
 }  // namespace

@@ -5,6 +5,8 @@
 // vessel at longitude and latitude 0 and takes a mean solar flux of 140 and a
 // geomagnetic index of 3: so do these.
 #include <cmath>
+
+#include "sim/math/portable_math.h"
 #include <iterator>
 
 #include "sim/solar/air/models.h"
@@ -16,7 +18,7 @@ constexpr double kPi = 3.14159265358979323846;
 constexpr double kPi05 = kPi / 2;
 constexpr double kPi2 = 2 * kPi;
 
-double Pow10(double x) { return std::pow(10.0, x); }
+double Pow10(double x) { return sim::pow(10.0, x); }
 
 // The US Standard Atmosphere's layers by geometric altitude [km]: one is
 // taken below its top (strictly), each on its geopotential base.
@@ -53,14 +55,14 @@ double Temperature(double Z, double Tinf) {
     }
     if (Z < 91 || Tinf < 188.1) return 188.0;
     const double x = 0.0045 * (Tinf - 188.0);
-    const double Tx = 188.0 + 110.5 * std::log(x + std::sqrt(x * x + 1.0));
+    const double Tx = 188.0 + 110.5 * sim::log(x + std::sqrt(x * x + 1.0));
     const double Gx = kPi05 * 1.9 * (Tx - 188.0) / (125.0 - 90.0);
     if (Z < 126)
         return Tx +
             ((Tx - 188.0) / kPi05) *
-            std::atan((Gx / (Tx - 188.0)) * (Z - 125.0) * (1.0 + 1.7 * std::pow((Z - 125.0) / (Z - 90.0), 2)));
+            sim::atan((Gx / (Tx - 188.0)) * (Z - 125.0) * (1.0 + 1.7 * sim::pow((Z - 125.0) / (Z - 90.0), 2)));
     return Tx +
-        ((Tinf - Tx) / kPi05) * std::atan((Gx / (Tinf - Tx)) * (Z - 125.0) * (1.0 + 5.5e-5 * std::pow(Z - 125.0, 2)));
+        ((Tinf - Tx) / kPi05) * sim::atan((Gx / (Tinf - Tx)) * (Z - 125.0) * (1.0 + 5.5e-5 * sim::pow(Z - 125.0, 2)));
 }
 
 constexpr double kWm0 = 28.96;  // molecular weight at sea level [g/mol]
@@ -83,10 +85,10 @@ double LowDensity(double Z) {
         double T, x;
         if (!l->isothermal) {
             T = l->tbase + l->tgrad * (h - l->hbase);
-            x = std::pow(l->tbase / T, 34.163195 / l->tgrad);
+            x = sim::pow(l->tbase / T, 34.163195 / l->tgrad);
         } else {
             T = l->tbase;
-            x = std::exp(-34.163195 * (h - l->hbase) / l->tbase);
+            x = sim::exp(-34.163195 * (h - l->hbase) / l->tbase);
         }
         CM = 2.547E19 * (288.15 / T) * l->pbase * x;
     } else if (Z < 90) {
@@ -94,12 +96,12 @@ double LowDensity(double Z) {
         const double hZ = std::ceil(Z);
         for (double sZ = 86.0; sZ <= hZ + 0.5; sZ += 1.0) {
             const double T = 188.0;
-            y = std::pow(10.0, (-3.7469 + (sZ - 85) * (0.226434 - (sZ - 85) * 5.945e-3)));
+            y = sim::pow(10.0, (-3.7469 + (sZ - 85) * (0.226434 - (sZ - 85) * 5.945e-3)));
             double WM = kWm0 * (1 - y);
             CM = pCM * (pT / T) * (WM / pWM) *
-                std::exp(
+                sim::exp(
                      -0.5897446 *
-                     ((pWM / pT) * std::pow((1 + pZ / 6356.766), -2) + (WM / T) * std::pow((1 + sZ / 6356.766), -2)));
+                     ((pWM / pT) * sim::pow((1 + pZ / 6356.766), -2) + (WM / T) * sim::pow((1 + sZ / 6356.766), -2)));
             if (sZ <= hZ - 0.5) {
                 WM = kWm0 * (1 - y);
                 pZ = sZ;
@@ -269,17 +271,17 @@ AirParams J71GAir(double alt, double mjd, double sun_lng, double sun_lat) {
         // and the geomagnetic share, blended at 350 km.
         const double Tc = 379.0 + 3.24 * Fbar;
         const double H = lng - sun_lng;
-        double tau = H - 0.64577 + 0.10472 * std::sin(H + 0.7505) + 3.0 * kPi;
+        double tau = H - 0.64577 + 0.10472 * sim::sin(H + 0.7505) + 3.0 * kPi;
         tau = std::fmod(tau, kPi2) - kPi;
         const double R = 0.3;
-        const double stheta = std::pow((0.5 * (1.0 - std::cos(sun_lat + lat))), 1.1);
-        const double ceta = std::pow((0.5 * (1.0 + std::cos(sun_lat - lat))), 1.1);
-        const double TL = Tc * (1.0 + R * (stheta + (ceta - stheta) * std::pow(std::cos(0.5 * tau), 3.0)));
-        const double expKp = std::exp(Kp);
+        const double stheta = sim::pow((0.5 * (1.0 - sim::cos(sun_lat + lat))), 1.1);
+        const double ceta = sim::pow((0.5 * (1.0 + sim::cos(sun_lat - lat))), 1.1);
+        const double TL = Tc * (1.0 + R * (stheta + (ceta - stheta) * sim::pow(sim::cos(0.5 * tau), 3.0)));
+        const double expKp = sim::exp(Kp);
         const double d_Tg18 = 28.0 * Kp + 0.03 * expKp;
         const double d_Tg20 = 14.0 * Kp + 0.02 * expKp;
         const double d_Gm20 = 0.012 * Kp + 1.2e-5 * expKp;
-        const double F = 0.5 * (std::tanh(0.04 * (Z - 350.0)) + 1.0);
+        const double F = 0.5 * (sim::tanh(0.04 * (Z - 350.0)) + 1.0);
         const double d_Gm = d_Gm20 * (1.0 - F);
         const double d_Tg = d_Tg20 * (1.0 - F) + d_Tg18 * F;
         const double Tinf = TL + d_Tg;
@@ -288,13 +290,13 @@ AirParams J71GAir(double alt, double mjd, double sun_lng, double sun_lat) {
         // (The model's phase correction, reckoned from phi, is not used by
         // it: its semi-annual amplitude takes the night-time temperature.)
         const double gt =
-            0.02835 + 0.3817 * (1.0 + 0.4671 * std::sin(kPi2 * Tc + 4.137)) * std::sin(4.0 * kPi * Tc + 4.259);
-        const double fz = (5.876e-7 * std::pow(Z, 2.33) + 0.06328) * std::exp(-2.868e-3 * Z);
+            0.02835 + 0.3817 * (1.0 + 0.4671 * sim::sin(kPi2 * Tc + 4.137)) * sim::sin(4.0 * kPi * Tc + 4.259);
+        const double fz = (5.876e-7 * sim::pow(Z, 2.33) + 0.06328) * sim::exp(-2.868e-3 * Z);
         const double d_Sa = fz * gt;
-        const double d_Sl = 0.014 * (Z - 90) * std::exp(-0.0013 * std::pow(Z - 90, 2)) * (lat >= 0 ? 1 : -1) *
-            std::sin(kPi2 * phi + 1.72) * std::pow(std::sin(lat), 2);
+        const double d_Sl = 0.014 * (Z - 90) * sim::exp(-0.0013 * sim::pow(Z - 90, 2)) * (lat >= 0 ? 1 : -1) *
+            sim::sin(kPi2 * phi + 1.72) * sim::pow(sim::sin(lat), 2);
         double d_He = 0.65 * std::fabs(sun_lat) / 0.4091609 *
-            (std::pow(std::sin(0.25 * kPi - 0.5 * lat * (sun_lat >= 0 ? 1 : -1)), 3) - 0.3535534);
+            (sim::pow(sim::sin(0.25 * kPi - 0.5 * lat * (sun_lat >= 0 ? 1 : -1)), 3) - 0.3535534);
         d_He = Pow10(LogHelium(Z, Tinf) + (d_He - 1.0)) * m_He / c;
         a.T = Temperature(Z, Tinf);
         a.rho = Pow10(LogDensity(Z, Tinf) + d_Gm + d_Sa + d_Sl) + d_He;

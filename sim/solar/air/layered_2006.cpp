@@ -1,6 +1,8 @@
 // The 2006 edition's models: layers of constant temperature gradient on the
 // geopotential altitude, each from its base's pressure and density.
 #include <cmath>
+
+#include "sim/math/portable_math.h"
 #include <iterator>
 
 #include "sim/solar/air/models.h"
@@ -31,13 +33,13 @@ AirParams Evaluate(const LayeredModel& m, double alt) {
     AirParams a;
     if (l->gradient == 0) {
         a.T = l->T0;
-        const double e = std::exp(-m.g0R / l->T0 * (alt - l->base));
+        const double e = sim::exp(-m.g0R / l->T0 * (alt - l->base));
         a.p = l->p0 * e;
         a.rho = l->rho0 * e;
     } else {
         a.T = (alt - l->base) * l->gradient + l->T0;
         const double t = a.T / l->T0;
-        const double e = std::pow(t, -m.g0R / l->gradient);
+        const double e = sim::pow(t, -m.g0R / l->gradient);
         a.p = l->p0 * e;
         a.rho = l->rho0 * e / t;
     }
@@ -76,7 +78,7 @@ AirParams Venus2006Air(double alt) { return Evaluate(kVenus, alt); }
 AirParams ExponentialAir(double alt, double p0, double rho0, double C) {
     AirParams a;
     a.T = 288.16;
-    a.p = p0 * std::exp(-C * alt);
+    a.p = p0 * sim::exp(-C * alt);
     a.rho = a.p * rho0 / p0;
     return a;
 }
