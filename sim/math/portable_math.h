@@ -1,5 +1,6 @@
 // The transcendental functions of the reference host's own arithmetic
-// (rotations, poses, attitude angles): one implementation, fdlibm's, compiled
+// (rotations, poses, attitude angles, the bodies' turning, the air, the
+// moons' theories): one implementation, after fdlibm's, compiled
 // into every build, so that Linux and both Windows builds compute the same
 // bits. The platforms' C libraries round some results differently.
 //
