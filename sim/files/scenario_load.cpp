@@ -51,7 +51,8 @@ bool LoadShip(World& world, const ScenarioText& scenario, const ScenarioShip& sh
         return false;
     }
     // A block without RPOS or RVEL places the vessel at its body's centre,
-    // as the simulator does.
+    // as the simulator does (a place it cannot take is the block's then).
+    if (status.place_line == 0) status.place_line = ship.line;
     if (!PlaceLoadedVessel(*v, status, error)) return false;
     return true;
 }

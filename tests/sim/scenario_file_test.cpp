@@ -120,6 +120,9 @@ TEST_F(Scenario, BadHostLinesAndUnknownClassesNameFileAndLine) {
          "test.scn:5:", "inside Earth, 6000000 m from its centre"},
         {head + "  RPOS 0 3000000 0\n  STATUS Orbiting Mars\nEND\nEND_SHIPS\n", "test.scn:4:", "inside Mars"},
         {head + "  STATUS Orbiting Moon\nEND\nEND_SHIPS\n", "test.scn:4:", "puts \"P\" inside Moon, 0 m"},
+        // A date at which the bodies have no finite place.
+        {"BEGIN_ENVIRONMENT\n  Date MJD 8.8e96\nEND_ENVIRONMENT\n" + head + "  RPOS 1.5e11 0 0\nEND\nEND_SHIPS\n",
+         "test.scn:7:", "Sun's place is not a finite number"},
         {head + "  THLEVEL 0\nEND\nEND_SHIPS\n", "test.scn:4:", "THLEVEL"},
         {head + "  THLEVEL :1\nEND\nEND_SHIPS\n", "test.scn:4:", "THLEVEL"},
         {head + "  THLEVEL 0:inf\nEND\nEND_SHIPS\n", "test.scn:4:", "THLEVEL"},
