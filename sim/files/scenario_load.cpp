@@ -1,11 +1,14 @@
 #include "sim/files/scenario_load.h"
 
+#include <cmath>
+
 #include <new>
 #include <set>
 #include <tuple>
 
 #include "sim/formats/scenario_block.h"
 #include "sim/files/host_state.h"
+#include "sim/text/number_text.h"
 #include "sim/text/text_lines.h"
 #include "sim/world/world.h"
 
@@ -63,6 +66,19 @@ bool LoadScenario(World& world, const ScenarioText& scenario, std::string& error
     world.environment().system = scenario.system;
     world.environment().description = scenario.description;
     world.clock().start(scenario.mjd);
+    // A date at which some body's theory gives no finite place: no vessel
+    // could be flown or saved among the bodies then.
+    for (std::size_t i = 0; i < kBodyCount; ++i) {
+        const int body = static_cast<int>(i);
+        if (!SolarSystem::Built(body)) continue;
+        const BodyState& b = world.body_now(body);
+        if (std::isfinite(b.pos.x + b.pos.y + b.pos.z + b.vel.x + b.vel.y + b.vel.z)) continue;
+        error =
+            Where(scenario.file, scenario.date_line,
+                  "MJD " + FormatG17(scenario.mjd) + ": " + kBodies[i].name +
+                      "'s theory gives it no finite place then; this host flies the dates where every body has one");
+        return false;
+    }
     Fleet& fleet = world.fleet();
     std::set<std::string> names;
     for (const auto& v : fleet.vessels()) names.insert(v->name);

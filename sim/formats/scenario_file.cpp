@@ -83,6 +83,7 @@ struct Reader {
             if (words.size() != 3 || words[1] != "MJD" || !ParseDouble(words[2], mjd) || !std::isfinite(mjd))
                 return fail(line, "expected \"Date MJD DAYS\"");
             out.mjd = mjd;
+            out.date_line = line;
             return true;
         }
         return fail(line, "unknown environment line " + Quoted(words[0]));

@@ -33,6 +33,7 @@ struct ScenarioText {
     std::vector<std::string> description;
     std::string system = "Sol";
     double mjd = 60000.0;
+    int date_line = 0;  // of its Date line; 0 for none
     std::string focus;  // empty: the first ship
     int focus_line = 0;
     std::vector<ScenarioShip> ships;

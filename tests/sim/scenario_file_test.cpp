@@ -120,9 +120,12 @@ TEST_F(Scenario, BadHostLinesAndUnknownClassesNameFileAndLine) {
          "test.scn:5:", "inside Earth, 6000000 m from its centre"},
         {head + "  RPOS 0 3000000 0\n  STATUS Orbiting Mars\nEND\nEND_SHIPS\n", "test.scn:4:", "inside Mars"},
         {head + "  STATUS Orbiting Moon\nEND\nEND_SHIPS\n", "test.scn:4:", "puts \"P\" inside Moon, 0 m"},
-        // A date at which the bodies have no finite place.
+        // Dates at which a body has no finite place (the Moon's series from
+        // about MJD 2.5e7 on).
         {"BEGIN_ENVIRONMENT\n  Date MJD 8.8e96\nEND_ENVIRONMENT\n" + head + "  RPOS 1.5e11 0 0\nEND\nEND_SHIPS\n",
-         "test.scn:7:", "Sun's place is not a finite number"},
+         "test.scn:2:", "Sun's theory gives it no finite place"},
+        {"BEGIN_ENVIRONMENT\n  Date MJD 3e7\nEND_ENVIRONMENT\n" + head + "END\nEND_SHIPS\n",
+         "test.scn:2:", "Moon's theory gives it no finite place"},
         {head + "  THLEVEL 0\nEND\nEND_SHIPS\n", "test.scn:4:", "THLEVEL"},
         {head + "  THLEVEL :1\nEND\nEND_SHIPS\n", "test.scn:4:", "THLEVEL"},
         {head + "  THLEVEL 0:inf\nEND\nEND_SHIPS\n", "test.scn:4:", "THLEVEL"},
