@@ -137,7 +137,7 @@ have_realhost_tools() {
 if have_realhost_tools; then
   # The module and the test pilot against each host's own SDK, then every case
   # flown in both hosts (the Linux build flies the reference side).
-  starting realhost "the module against the simulator's SDKs, then every case flown in both hosts, 64-bit and 32-bit, the drawing cases with the simulator's graphics client (about 14 min on 2 cores)"
+  starting realhost "the module against the simulator's SDKs, then every case flown in both hosts, 64-bit and 32-bit, the drawing cases with the simulator's graphics client (about 18 min on 2 cores)"
   cmake --preset sdk64 -DVANTREL_ORBITER_SDK="$realhost64/sdk" >/dev/null
   cmake --build --preset sdk64
   cmake --preset sdk32 -DVANTREL_ORBITER_SDK="$realhost32/sdk" >/dev/null
