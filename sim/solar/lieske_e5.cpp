@@ -7,7 +7,7 @@
 
 #include "sim/math/portable_math.h"
 #include "sim/text/number_text.h"
-#include "sim/text/text_lines.h"
+#include "sim/solar/series_numbers.h"
 
 namespace sim {
 namespace {
@@ -17,7 +17,6 @@ constexpr double kDegRad = 57.2957795130823208;
 constexpr double kRefJd = 2443000.5;  // the theory's epoch [JD]
 constexpr double kRotationTolerance = 1e-4;  // [days]
 constexpr double kRevisionTolerance = 50.;  // [days]
-constexpr double kAu = 299792458.0 * 499.004783806;  // [m], as the simulator has it
 
 // The remainder as the theory takes it: the quotient truncated to an int
 // (one out of an int's range as the x86 conversion gives it).
@@ -34,29 +33,33 @@ struct Sizes {
 };
 constexpr Sizes kSizes[] = {{10, 7, 41}, {24, 11, 66}, {31, 13, 75}, {49, 18, 89}};
 
-// Reads the file's numbers one by one.
+// The file's numbers one by one, counted for the messages; its codes are
+// whole numbers of up to eight digits.
 class Numbers {
 public:
-    explicit Numbers(std::string_view text) {
-        for (std::string_view line : SplitLines(text))
-            for (std::string_view word : SplitWords(line)) words_.push_back(word);
-    }
+    explicit Numbers(std::string_view text) : in_(text) {}
     bool real(double* out, std::size_t n) {
-        for (std::size_t i = 0; i < n; ++i)
-            if (next_ >= words_.size() || !ParseDouble(words_[next_++], out[i])) return false;
+        for (std::size_t i = 0; i < n; ++i, ++read_)
+            if (!in_.next(out[i])) return false;
         return true;
     }
     bool integer(int* out, std::size_t n) {
-        for (std::size_t i = 0; i < n; ++i)
-            if (next_ >= words_.size() || !ParseInt(words_[next_++], out[i])) return false;
+        for (std::size_t i = 0; i < n; ++i, ++read_) {
+            double v = 0;
+            if (!in_.next(v) || v != std::trunc(v) || std::fabs(v) > 1e9) return false;
+            out[i] = static_cast<int>(v);
+        }
         return true;
     }
-    bool all_read() const { return next_ == words_.size(); }
-    std::size_t read() const { return next_; }
+    bool all_read() {
+        double extra = 0;
+        return !in_.next(extra);
+    }
+    std::size_t read() const { return read_ + 1; }
 
 private:
-    std::vector<std::string_view> words_;
-    std::size_t next_ = 0;
+    SeriesNumbers in_;
+    std::size_t read_ = 0;
 };
 
 // A term's two codes unpacked into eight angle numbers (two digits each, the

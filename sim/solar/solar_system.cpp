@@ -14,7 +14,6 @@
 namespace sim {
 namespace {
 
-constexpr double kAu = 299792458.0 * 499.004783806;  // [m], as the simulator has it
 constexpr double kSecondsPerMillennium = 365250.0 * 86400.0;
 
 // The built-in theories, read once per process.

@@ -4,29 +4,25 @@
 
 #include "sim/math/portable_math.h"
 #include "sim/text/number_text.h"
-#include "sim/text/text_lines.h"
+#include "sim/solar/series_numbers.h"
 
 namespace sim {
 namespace {
 
 constexpr int kHyperion = 6;  // not in the simulator's series: on elements
 constexpr double kEpochJd = 2444240.;  // the theory's time origin [JD]
-constexpr double kAu = 299792458.0 * 499.004783806;  // [m], as the simulator has it
 
-// The file's numbers one by one, whitespace apart.
+// The file's numbers one by one, counted for the messages.
 class Numbers {
 public:
-    explicit Numbers(std::string_view text) {
-        for (std::string_view line : SplitLines(text))
-            for (std::string_view word : SplitWords(line)) words_.push_back(word);
-    }
-    bool real(double& out) { return next_ < words_.size() && ParseDouble(words_[next_++], out); }
-    bool integer(int& out) { return next_ < words_.size() && ParseInt(words_[next_++], out); }
-    std::size_t read() const { return next_; }
+    explicit Numbers(std::string_view text) : in_(text) {}
+    bool real(double& out) { return ++read_, in_.next(out); }
+    bool integer(int& out) { return ++read_, in_.whole(out, -1e6); }
+    std::size_t read() const { return read_; }
 
 private:
-    std::vector<std::string_view> words_;
-    std::size_t next_ = 0;
+    SeriesNumbers in_;
+    std::size_t read_ = 0;
 };
 
 }  // namespace

@@ -37,13 +37,15 @@ VECTOR3 Gravity(const VECTOR3& pos, GravitySources sources, const BodiesInFrame&
         const double d2 = rx * rx + ry * ry + rz * rz;
         if (d2 == 0.0) continue;
         const double pull = gm[k] / (d2 * std::sqrt(d2));
-        const int body = sys.by_mass()[static_cast<std::size_t>(k)];
-        if (bodies.fields != nullptr && bodies.fields->has(body)) {
-            const VECTOR3 pert = bodies.fields->perturbation(body, {rx, ry, rz});
-            ax += rx * pull + pert.x;
-            ay += ry * pull + pert.y;
-            az += rz * pull + pert.z;
-            continue;
+        if (bodies.fields != nullptr) {
+            const int body = sys.by_mass()[static_cast<std::size_t>(k)];
+            if (bodies.fields->has(body)) {
+                const VECTOR3 pert = bodies.fields->perturbation(body, {rx, ry, rz});
+                ax += rx * pull + pert.x;
+                ay += ry * pull + pert.y;
+                az += rz * pull + pert.z;
+                continue;
+            }
         }
         ax += rx * pull;
         ay += ry * pull;

@@ -65,15 +65,6 @@ public:
     SolarSystem& solar();
     // A body's global state now [m, m/s].
     const BodyState& body_now(int body) { return solar().now(body); }
-    // The bodies' atmospheres and turning, the solar system's session's.
-    Atmospheres& atmospheres() {
-        solar();
-        return air_;
-    }
-    BodyTurns& turns() {
-        solar();
-        return turns_;
-    }
     // The bodies' nonspherical gravity, their attitudes now, or null with the
     // option off.
     GravityFields* fields_now() {

@@ -15,16 +15,15 @@ namespace {
 // mechanisms, engine groups) exactly; what the host's physics gives within
 // the differences that remain between the two hosts, each named. A tolerance
 // may grow with the flight's length T and its frames N: absolute +
-// min(per_second T, growth_cap) + per_second2 T^2 + per_frame N.
+// per_frame N, and the terms that grow with the last place u of the
+// flight's global coordinates: u (per_frame_ulps N + per_second_ulps T +
+// per_second2_ulps T^2).
 struct Tolerance {
     const char* name;
     double absolute;
     double relative;
-    double per_second = 0;
-    double per_second2 = 0;
-    double growth_cap = 1e300;
     double per_frame = 0;
-    // The same in units of the last place of the flight's global coordinates.
+    // Growth in units of the last place of the flight's global coordinates.
     double per_frame_ulps = 0, per_second_ulps = 0, per_second2_ulps = 0;
 };
 
@@ -42,7 +41,7 @@ constexpr Tolerance kMass{"mass", 0, 1e-12};  // [kg] the same burn
 // km above it at MJD 71870, seed 438; 2.6 cm after 1.4 days 9,000 km above
 // Saturn in 100 s frames, seed 371, 3.4e-12 m/s^2, u = 2.4e-4 m).
 constexpr double kResidualPull = 3e-8;  // [1/s^2] times the last place
-constexpr Tolerance kSpeed{"speed", 1e-6, 0, 0, 0, 1e300, 0, 0, kResidualPull};  // [m/s] relative to the reference body
+constexpr Tolerance kSpeed{"speed", 1e-6, 0, 0, 0, kResidualPull};  // [m/s] relative to the reference body
 // The bodies' positions themselves agree to a unit or two of the last place
 // of their global coordinates (1.5e-5 m at 0.7 AU, 1.2e-4 m at 5.2 AU: the
 // platforms' cosines in their series), and so does the vessel's; low over a
@@ -52,8 +51,8 @@ constexpr Tolerance kSpeed{"speed", 1e-6, 0, 0, 0, 1e300, 0, 0, kResidualPull}; 
 // cm after 8362 frames of 5 s 230 km above Io, 0.012; in both architectures
 // alike).
 constexpr double kBodyUlpDrift = 0.03;  // of the last place, a frame
-constexpr Tolerance kPosition{"position", 1e-3, 0, 0, 0, 1e300, 0, kBodyUlpDrift, 0, kResidualPull / 2};  // [m]
-constexpr Tolerance kVelocity{"velocity", 1e-6, 0, 0, 0, 1e300, 0, 0, kResidualPull};  // [m/s]
+constexpr Tolerance kPosition{"position", 1e-3, 0, 0, kBodyUlpDrift, 0, kResidualPull / 2};  // [m]
+constexpr Tolerance kVelocity{"velocity", 1e-6, 0, 0, 0, kResidualPull};  // [m/s]
 // Tracking position, 0..1 of the arrays' turn: both hosts put the global
 // origin at the solar system's barycentre, which the vessel takes for the
 // sun, and the vessel's position there agrees to metres in 1.5e11 m: what
@@ -82,7 +81,7 @@ struct LineRule {
 // whatever the frame's length: measured at worst 5.6e-7 m a frame (0.02 s
 // frames, 1050 of them, the mechanisms deploying and the arrays turning),
 // 2.8e-7 m in 1 s frames and 1.6e-7 m in 0.1 s frames.
-constexpr Tolerance kVertex{"vertex", 1e-5, 0, 0, 0, 1e300, 1e-6};
+constexpr Tolerance kVertex{"vertex", 1e-5, 0, 1e-6};
 
 constexpr LineRule kRules[] = {
     {"vertex", "", 1, kVertex}, {"angvel", "", 1, kRate},   {"anim", "4", 2, kTracking},  // the arrays' sun tracking
@@ -118,8 +117,7 @@ struct Context {
 bool Close(double a, double b, const Tolerance& t, double slack, const Context& ctx) {
     if (a == b) return true;
     const double scale = std::max(std::fabs(a), std::fabs(b));
-    const double allowed = std::max(t.absolute + std::min(t.per_second * ctx.seconds, t.growth_cap) +
-                                        t.per_second2 * ctx.seconds * ctx.seconds + t.per_frame * ctx.frames +
+    const double allowed = std::max(t.absolute + t.per_frame * ctx.frames +
                                         ctx.ulp *
                                             (t.per_frame_ulps * ctx.frames + t.per_second_ulps * ctx.seconds +
                                              t.per_second2_ulps * ctx.seconds * ctx.seconds),
