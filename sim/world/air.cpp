@@ -38,11 +38,6 @@ AirModel ChosenModel(const AtmosphereRecord& a, const std::string& root, std::ve
                 model = ModuleLessModel(a);
         }
     }
-    if (model == AirModel::Nrlmsise00) {
-        notes.push_back(config + "/Atmosphere.cfg: the " + a.body +
-                        "'s NRLMSISE-00 atmosphere is a model this host does not have; flown with the J71G model");
-        model = AirModel::J71G;
-    }
     return model;
 }
 
@@ -69,20 +64,25 @@ std::vector<std::string> Atmospheres::start(const std::string& root, BodyTurns& 
         const AirModel model = ChosenModel(a, root, notes);
         if (model == AirModel::None) continue;
         index_[static_cast<std::size_t>(body)] = static_cast<int>(bodies_.size());
-        bodies_.push_back({body, model, SetUpAtmosphere(a, model, b.mass, b.size), turns.period(body)});
+        BodyAir air;
+        air.body = body;
+        air.model = model;
+        air.constants = SetUpAtmosphere(a, model, b.mass, b.size);
+        air.period = turns.period(body);
+        bodies_.push_back(air);
     }
     return notes;
 }
 
-AirParams Atmospheres::Params(SolarSystem& sys, BodyAir& b, double alt, Instant now) {
+AirParams Atmospheres::Params(SolarSystem& sys, BodyAir& b, double alt, double lng, double lat, Instant now) {
     switch (b.model) {
         case AirModel::None: return {};
         case AirModel::Exponential: return ExponentialAir(alt, b.constants.p0, b.constants.rho0, b.constants.scale);
         case AirModel::Earth2006: return Earth2006Air(alt);
         case AirModel::Mars2006: return Mars2006Air(alt);
         case AirModel::Venus2006: return Venus2006Air(alt);
-        case AirModel::J71G:
-        case AirModel::Nrlmsise00: break;
+        case AirModel::Nrlmsise00: return Nrlmsise00Air(alt, lng, lat, now.mjd, b.day);
+        case AirModel::J71G: break;
     }
     // The model fixes where the sun stands over the body once an hour of the
     // date, from the body's shown state; between fixes it turns the body
@@ -124,7 +124,7 @@ SurfaceAir Atmospheres::at(SolarSystem& sys, int body, Instant now, Instant end,
     s.airvel_ship = R.transposed() * air_glob;
     if (!(s.altitude <= b.constants.altitude_limit)) return s;
     s.in_atmosphere = true;
-    s.air = Params(sys, b, s.altitude, now);
+    s.air = Params(sys, b, s.altitude, s.lng, s.lat, now);
     s.mach = s.airspeed / std::sqrt(b.constants.gamma * b.constants.gas_constant * s.air.T);
     s.dynamic_pressure = 0.5 * s.air.rho * s.airspeed * s.airspeed;
     return s;

@@ -53,8 +53,9 @@ private:
         // The sun's place over the body, fixed once an hour of the date
         // (the J71G model's): when, and where then [MJD, rad].
         double sun_mjd = -1e10, sun_lng = 0, sun_lat = 0;
+        Nrlmsise00Day day;  // the NRLMSISE-00 model's day of the year
     };
-    AirParams Params(SolarSystem& sys, BodyAir& b, double alt, Instant now);
+    AirParams Params(SolarSystem& sys, BodyAir& b, double alt, double lng, double lat, Instant now);
     std::vector<BodyAir> bodies_;
     std::vector<int> index_;  // by body: its entry in bodies_, or -1
     BodyTurns* turns_ = nullptr;

@@ -192,6 +192,78 @@ TEST_F(AirOfARoot, ChoosesTheModelAsTheSimulatorDoes) {
         << warnings[0];
 }
 
+// The Earth's NRLMSISE-00 air as a user selects it, through each of the
+// model's layers: the troposphere, the stratosphere, the mesosphere and its
+// mixing, the lower thermosphere's spline and above.
+TEST_F(AirOfARoot, Nrlmsise00IsTheSimulatorsThroughEachLayer) {
+    root_.write("Config/Earth/Atmosphere.cfg", "MODULE_ATM = EarthAtmNRLMSISE00\n");
+    world().set_root(root_.path().string());
+    const Flown flown[] = {
+        {"Earth",
+         6376010,
+         7800,
+         4999.9999999990687,
+         0.70161036746571692,
+         274.17841291554333,
+         55265.822788055899,
+         19084339.425742708,
+         22.225527398597837,
+         {2709.4503213218177, 296.15344030043627, 6853.6635522847764}},
+        {"Earth",
+         6411010,
+         7800,
+         40000,
+         0.0039527338588106909,
+         259.53692961533528,
+         294.72984825298829,
+         107449.89641839426,
+         22.83666965560338,
+         {2708.1162850839992, 297.00720957667738, 6851.662222052737}},
+        {"Earth",
+         6441010,
+         7800,
+         69999.999999999069,
+         8.7141875364192656e-05,
+         211.99676307855665,
+         5.3099919857114735,
+         2367.56290593634,
+         25.261017213633988,
+         {2706.972825451584, 297.73901181345548, 6849.946796139563}},
+        {"Earth",
+         6466010,
+         7800,
+         94999.999999999069,
+         1.6364239695416707e-06,
+         178.78785303016878,
+         0.085051156520940363,
+         44.440156952010014,
+         27.501033088722352,
+         {2706.0199424245711, 298.34884701077056, 6848.5172745452501}},
+        {"Earth",
+         6621010,
+         7800,
+         249999.99999999907,
+         8.3768429922105368e-11,
+         1079.1080091306208,
+         3.8866868544012573e-05,
+         0.0022685645881069948,
+         11.178436544327074,
+         {2700.1120676570922, 302.12982523412404, 6839.6542406605113}},
+        {"Earth",
+         8371010,
+         7800,
+         2000000,
+         2.3521385661200307e-16,
+         1132.5119072650261,
+         8.2096188937037542e-10,
+         6.1715167058173424e-09,
+         10.740419685634725,
+         {2633.4102557661936, 344.81828904617987, 6739.5877290586232}},
+    };
+    for (const Flown& f : flown) ExpectFlown(world().air_of(*Placed(f.body, f.x, f.v, {10, 20, 30})), f);
+    EXPECT_TRUE(world().warnings().all().empty());
+}
+
 // The first frame's forces in the simulator's upper air 400 km above the
 // Earth (its EarthOrbit scenario; flown: GetTorqueVector and the drag's
 // size after the first 1 s frame): the nose turned into the airflow in

@@ -42,7 +42,7 @@ struct ModelModule {
 constexpr ModelModule kModules[] = {
     {AirModel::J71G, "Earth", "EarthAtmJ71G", {101325, 1.2247, 286.91, 1.4, 2500e3, 0}},
     {AirModel::Earth2006, "Earth", "EarthAtm2006", {101325, 1.2250, 286.91, 1.4, 200e3, 0}},
-    {AirModel::Nrlmsise00, "Earth", "EarthAtmNRLMSISE00", {0, 0, 0, 0, 0, 0}},
+    {AirModel::Nrlmsise00, "Earth", "EarthAtmNRLMSISE00", {101325, 1.2250, 286.91, 1.4, 2500e3, 0}},
     {AirModel::Mars2006, "Mars", "MarsAtm2006", {0.61e3, 0.02, 188.92, 1.2941, 100e3, 0}},
     {AirModel::Venus2006, "Venus", "VenusAtm2006", {9200e3, 65, 188.92, 1.2857, 200e3, 0}},
 };

@@ -17,7 +17,7 @@ enum class AirModel {
     Earth2006,
     Mars2006,
     Venus2006,
-    Nrlmsise00,  // the simulator ships it; this host does not have it
+    Nrlmsise00,
 };
 
 // A body's atmosphere as the simulator's configuration sets it up: its model

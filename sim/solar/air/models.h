@@ -27,4 +27,14 @@ OAPIFUNC AirParams Venus2006Air(double alt);
 // the model reckons them (sim/world/air.h keeps its hourly fix).
 OAPIFUNC AirParams J71GAir(double alt, double mjd, double sun_lng, double sun_lat);
 
+// NRLMSISE-00 as the simulator's Earth module takes it: alt [m], the
+// vessel's longitude and latitude [rad] and the date [MJD]. The module keeps
+// the day of the year it reckoned on the first call of each day: one such
+// record an Earth.
+struct Nrlmsise00Day {
+    int mjd_day = -1000000;  // the whole MJD it was reckoned for
+    int doy = 0;
+};
+OAPIFUNC AirParams Nrlmsise00Air(double alt, double lng, double lat, double mjd, Nrlmsise00Day& day);
+
 }  // namespace sim
