@@ -19,9 +19,17 @@ constexpr double kFitDistance = 384747.9806448954;  // the distance the fit scal
 // The mean arguments, polynomials in Julian centuries from J2000 [rad].
 struct Polynomial {
     double k[5];
-    double at(double T) const { return k[0] + T * (k[1] + T * (k[2] + T * (k[3] + T * k[4]))); }
     double rate(double T) const { return k[1] + T * (2 * k[2] + T * (3 * k[3] + T * 4 * k[4])); }
 };
+
+// start + k[0] + k[1] T + ... + k[4] T^4, added term by term from the left
+// with the powers Tn (1, T, T^2, T^3, T^4), as the simulator's Moon adds
+// them: summed any other way, the Moon's place parts from its by up to 0.5 mm
+// a century from J2000.
+double PowerSum(double start, const double* k, const double (&Tn)[5]) {
+    for (int n = 0; n < 5; ++n) start += k[n] * Tn[n];
+    return start;
+}
 constexpr double Dms(double d, double m, double s) { return (d + m / 60.0 + s / 3600.0) * kDeg; }
 constexpr Polynomial kMoonLongitude{
     {Dms(218, 18, 59.95571), 1732559343.73604 / kArcsec, -5.8883 / kArcsec, 0.6604e-2 / kArcsec, -0.3169e-4 / kArcsec}};
@@ -100,12 +108,13 @@ bool Elp82::Read(std::string_view text, double error_limit, std::string& error) 
 
 BodyState Elp82::At(double mjd) const {
     const double T = (mjd - kJ2000) / kDaysPerCentury;
+    const double Tn[5] = {1.0, T, T * T, T * T * T, T * T * T * T};
     double value[3], rate[3];  // per Julian century
     for (int series = 0; series < 3; ++series) {
         double sum = 0, dsum = 0;
         for (const Term& t : terms_[series]) {
             const double* a = t.arg;
-            const double y = a[0] + T * (a[1] + T * (a[2] + T * (a[3] + T * a[4])));
+            const double y = PowerSum(0.0, a, Tn);
             const double dy = a[1] + T * (2 * a[2] + T * (3 * a[3] + T * 4 * a[4]));
             sum += t.amplitude * sim::sin(y);
             dsum += t.amplitude * sim::cos(y) * dy;
@@ -113,7 +122,8 @@ BodyState Elp82::At(double mjd) const {
         value[series] = sum;
         rate[series] = dsum;
     }
-    const double l = value[0] / kArcsec + kMoonLongitude.at(T), dl = rate[0] / kArcsec + kMoonLongitude.rate(T);
+    const double l = PowerSum(value[0] / kArcsec, kMoonLongitude.k, Tn);
+    const double dl = rate[0] / kArcsec + kMoonLongitude.rate(T);
     const double b = value[1] / kArcsec, db = rate[1] / kArcsec;
     const double r = value[2] * kFitDistance / kMeanDistance, dr = rate[2] * kFitDistance / kMeanDistance;
     const double cl = sim::cos(l), sl = sim::sin(l), cb = sim::cos(b), sb = sim::sin(b);

@@ -174,6 +174,27 @@ TEST(SolarSystem, BodiesOnElementsAreWhereTheSimulatorPutsThemAtAnyDate) {
     }
 }
 
+// The Moon's series and mean longitude summed power by power as the
+// simulator sums them: its place at the session's start as the simulator
+// printed it (`body Moon` before the first frame), which the reference host's
+// came within 0.1 to 0.5 mm of before, 0.25 mm making a seven-hour lunar
+// orbit end 1.6 cm apart.
+TEST(SolarSystem, TheMoonIsWhereTheSimulatorPutsItAtAnyDate) {
+    const struct {
+        double mjd;
+        VECTOR3 pos;  // global [m]
+    } flown[] = {
+        {20000, {129129658185.09961, 14996440.656845788, -78670091303.949142}},
+        {45000, {-95275307851.078217, -69984972.503827512, 112136944139.04562}},
+        {100000, {140097279943.06088, -30647183.652882457, -58735787057.703842}},
+    };
+    for (const auto& f : flown) {
+        SolarSystem s;
+        s.start(f.mjd);
+        EXPECT_NEAR(sim::length(s.now(SolarSystem::Find("Moon")).pos - f.pos), 0, 2e-6) << "at MJD " << f.mjd;
+    }
+}
+
 class Bodies : public ::testing::Test {
 protected:
     void SetUp() override { sys.start(kMjd); }
