@@ -209,11 +209,15 @@ bool PlaceLoadedVessel(Vessel& v, const LoadStatus& status, std::string& error) 
                           "'s place is not a finite number: the block cannot put " + Quoted(v.name) + " there");
         return false;
     }
-    // The planets and moons; a vessel near the sun's centre, as tests and
-    // blocks without a position place one, flies as it did.
-    for (std::size_t i = 1; i < kBodyCount; ++i) {
+    // Inside a body the simulator would move the vessel out to the surface
+    // (radially; from the centre, along +z): refused instead, as a place the
+    // scenario did not mean. The sun's very centre is where a block without
+    // a position leaves the vessel (and its save puts it back), as tests
+    // place one.
+    for (std::size_t i = 0; i < kBodyCount; ++i) {
         if (!SolarSystem::Built(static_cast<int>(i))) continue;
         const double d = length(v.pos() - world.body_now(static_cast<int>(i)).pos);
+        if (i == 0 && d == 0) continue;
         if (d < kBodies[i].size) {
             const std::string file = status.block != nullptr ? status.block->file : "";
             error = Where(file, status.place_line,

@@ -67,16 +67,18 @@ bool LoadScenario(World& world, const ScenarioText& scenario, std::string& error
     world.environment().description = scenario.description;
     world.clock().start(scenario.mjd);
     // A date at which some body's theory gives no finite place: no vessel
-    // could be flown or saved among the bodies then.
+    // could be flown or saved among the bodies then. (The Moon's is the
+    // narrowest range: its precession's root turns imaginary outside about
+    // MJD -2.563e7 to 2.876e7.)
     for (std::size_t i = 0; i < kBodyCount; ++i) {
         const int body = static_cast<int>(i);
         if (!SolarSystem::Built(body)) continue;
         const BodyState& b = world.body_now(body);
         if (std::isfinite(b.pos.x + b.pos.y + b.pos.z + b.vel.x + b.vel.y + b.vel.z)) continue;
-        error =
-            Where(scenario.file, scenario.date_line,
-                  "MJD " + FormatG17(scenario.mjd) + ": " + kBodies[i].name +
-                      "'s theory gives it no finite place then; this host flies the dates where every body has one");
+        error = Where(scenario.file, scenario.date_line,
+                      "MJD " + FormatG17(scenario.mjd) + ": " + kBodies[i].name +
+                          "'s theory gives it no finite place then; this host flies the dates where every body has one "
+                          "(about MJD -2.56e7 to 2.87e7)");
         return false;
     }
     Fleet& fleet = world.fleet();

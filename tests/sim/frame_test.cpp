@@ -25,7 +25,7 @@ TEST_F(Frame, Global2LocalSeesTheGlobalFrameTurnedByTheAngles) {
         {"AROT 0 90 90", {-2, 3, -1}}, {"AROT 180 0 -90", {-2, -1, -3}},
     };
     for (const auto& c : cases) {
-        sim::Vessel* v = Loaded({"RPOS 10 20 30", c.arot}, "P" + std::to_string(&c - cases));
+        sim::Vessel* v = Loaded({"RPOS 1.5e11 20 30", c.arot}, "P" + std::to_string(&c - cases));
         VECTOR3 local;
         Of(v).Global2Local(v->pos() + VECTOR3{1, 2, 3}, local);
         EXPECT_NEAR(local.x, c.local.x, 1e-14) << c.arot;

@@ -120,6 +120,10 @@ TEST_F(Scenario, BadHostLinesAndUnknownClassesNameFileAndLine) {
          "test.scn:5:", "inside Earth, 6000000 m from its centre"},
         {head + "  RPOS 0 3000000 0\n  STATUS Orbiting Mars\nEND\nEND_SHIPS\n", "test.scn:4:", "inside Mars"},
         {head + "  STATUS Orbiting Moon\nEND\nEND_SHIPS\n", "test.scn:4:", "puts \"P\" inside Moon, 0 m"},
+        // Inside the sun, short of its very centre (where a block without a
+        // position leaves a vessel, as tests place one).
+        {head + "  RPOS 1e8 0 0\nEND\nEND_SHIPS\n", "test.scn:4:", "puts \"P\" inside Sun, 100000000 m"},
+        {head + "  STATUS Orbiting Sun\n  RPOS 0 0 1\nEND\nEND_SHIPS\n", "test.scn:5:", "inside Sun, 1 m"},
         // Dates at which a body has no finite place (the Moon's series from
         // about MJD 2.5e7 on).
         {"BEGIN_ENVIRONMENT\n  Date MJD 8.8e96\nEND_ENVIRONMENT\n" + head + "  RPOS 1.5e11 0 0\nEND\nEND_SHIPS\n",
@@ -363,7 +367,7 @@ TEST_F(Scenario, AttitudeSavesInTheSimulatorsRanges) {
 }
 
 TEST_F(Scenario, TanksTheBlockDoesNotListAreEmpty) {
-    ASSERT_TRUE(Load("BEGIN_SHIPS\nP:Vantrel\n  RPOS 1 2 3\nEND\nQ:Vantrel\n  PRPLEVEL 0:0.5\nEND\nEND_SHIPS\n"))
+    ASSERT_TRUE(Load("BEGIN_SHIPS\nP:Vantrel\n  RPOS 1.5e11 2 3\nEND\nQ:Vantrel\n  PRPLEVEL 0:0.5\nEND\nEND_SHIPS\n"))
         << error_;
     EXPECT_EQ(world().fleet().find("P")->tanks[0]->mass, 0.0);
     EXPECT_EQ(world().fleet().find("Q")->tanks[0]->mass, 0.5 * 2760);
