@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <random>
 
+#include "sim/world/module_image.h"
+
 #if defined(_WIN32)
 #include <windows.h>
 #else
@@ -19,6 +21,11 @@ HINSTANCE OpenLibrary(const std::string& path, std::string& error) {
     HINSTANCE h = LoadLibraryA(path.c_str());
     if (h == nullptr) error = path + ": cannot load module (error " + std::to_string(GetLastError()) + ")";
 #else
+    std::string why;
+    if (!ModuleImageWhole(path, why)) {
+        error = path + ": cannot load module: " + why;
+        return nullptr;
+    }
     HINSTANCE h = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (h == nullptr) {
         const char* why = dlerror();

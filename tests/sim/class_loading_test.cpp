@@ -51,9 +51,9 @@ TEST(DeviceNames, AreTheStemWithoutItsExtensionAndTrailingBlanks) {
         const char* file;
         bool device;
     } kNames[] = {
-        {"NUL", true},      {"nul.scn", true},    {"Aux.tar.gz", true}, {"LPT9 .scn", true},
-        {"com1  ", true},   {" NUL", false},      {"NULL.scn", false},  {"COM10.txt", false},
-        {"x.NUL", false},   {"", false},          {" ", false},         {".scn", false},
+        {"NUL", true},    {"nul.scn", true}, {"Aux.tar.gz", true}, {"LPT9 .scn", true},
+        {"com1  ", true}, {" NUL", false},   {"NULL.scn", false},  {"COM10.txt", false},
+        {"x.NUL", false}, {"", false},       {" ", false},         {".scn", false},
     };
     for (const auto& n : kNames) EXPECT_EQ(sim::IsWindowsDeviceFileName(n.file), n.device) << '"' << n.file << '"';
 }
@@ -80,6 +80,24 @@ TEST_F(ClassLoading, MissingPiecesGiveOneClearMessageNamingTheFile) {
         EXPECT_EQ(Load(c.class_name), nullptr) << c.class_name;
         EXPECT_NE(error_.find(c.names), std::string::npos) << error_;
         EXPECT_NE(error_.find(std::string("\"") + c.class_name + "\""), std::string::npos) << error_;
+    }
+}
+
+// A module file cut short (a copy broken off, a full disk) is refused
+// naming it, before the system's loader maps past its end (which kills the
+// process on Linux).
+TEST_F(ClassLoading, AModuleFileCutShortIsRefusedNamingIt) {
+    const std::string whole = simtest::ReadFile(VANTREL_MODULE_PATH);
+    ASSERT_GT(whole.size(), 20000u);
+    for (const std::size_t keep : {std::size_t{1000}, std::size_t{5000}, std::size_t{20000}, whole.size() - 100}) {
+        const std::string name = "Cut" + std::to_string(keep);
+        root_.write("Config/Vessels/" + name + ".cfg", "Module = " + name + "\n");
+        const std::string module = root_.write("Modules/" + sim::ModuleFileName(name), whole.substr(0, keep));
+        EXPECT_EQ(Load(name), nullptr) << keep;
+        EXPECT_NE(error_.find(module + ": cannot load module"), std::string::npos) << error_;
+#if !defined(_WIN32)
+        EXPECT_NE(error_.find("cut short: " + std::to_string(keep) + " bytes"), std::string::npos) << error_;
+#endif
     }
 }
 
