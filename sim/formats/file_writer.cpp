@@ -161,10 +161,39 @@ int CreateTemporary(const fs::path& target, unsigned mode, const fs::path* repla
     return -1;
 }
 
+// Who owns the file a save replaces, on systems that say (-1: nobody).
+struct Owner {
+    long long uid = -1, gid = -1;
+};
+
+Owner OwnerOf(const fs::path& target) {
+    Owner o;
+#if !defined(_WIN32)
+    struct stat st {};
+    if (stat(target.c_str(), &st) == 0) o = {static_cast<long long>(st.st_uid), static_cast<long long>(st.st_gid)};
+#else
+    (void)target;
+#endif
+    return o;
+}
+
+#if !defined(_WIN32)
+// The new file is given to the old one's owner and group where the process
+// may give it (root may; a member of the group may give the group alone);
+// before its mode is set, which a change of owner may clear bits of.
+void KeepOwner(int fd, const Owner& owner) {
+    if (owner.uid < 0) return;
+    const auto uid = static_cast<uid_t>(owner.uid);
+    const auto gid = static_cast<gid_t>(owner.gid);
+    if (fchown(fd, uid, gid) != 0) (void)!fchown(fd, static_cast<uid_t>(-1), gid);
+}
+#endif
+
 // Writes, syncs and closes the file, so that the rename only ever publishes
-// a complete file; the permission bits of the file it replaces, when given.
+// a complete file; the owner and permission bits of the file it replaces,
+// when given.
 bool WriteWhole(int fd, const std::string& temporary, std::string_view content, const fs::perms* keep,
-                std::string& error) {
+                const Owner& owner, std::string& error) {
     const char* p = content.data();
     std::size_t left = content.size();
     bool ok = true;
@@ -179,7 +208,10 @@ bool WriteWhole(int fd, const std::string& temporary, std::string_view content, 
     }
     ok = ok && SyncFile(fd) == 0;
 #if !defined(_WIN32)
+    if (ok && keep != nullptr) KeepOwner(fd, owner);
     if (ok && keep != nullptr) ok = fchmod(fd, static_cast<mode_t>(*keep)) == 0;
+#else
+    (void)owner;
 #endif
     const int saved_errno = errno;
     ok = CloseFile(fd) == 0 && ok;
@@ -264,7 +296,7 @@ bool WriteFileAtomically(const std::string& path, std::string_view content, std:
     const int fd = CreateTemporary(target, TemporaryFileMode(keep != nullptr ? &replaced_mode : nullptr),
                                    keep != nullptr ? &target : nullptr, temporary, error);
     if (fd < 0) return false;
-    if (!WriteWhole(fd, temporary, content, keep, error)) {
+    if (!WriteWhole(fd, temporary, content, keep, keep != nullptr ? OwnerOf(target) : Owner{}, error)) {
         std::remove(temporary.c_str());
         return false;
     }

@@ -267,6 +267,21 @@ TEST_F(FileWriter, AReplacedFileKeepsItsPermissions) {
 }
 
 #if !defined(_WIN32)
+// Saved by root (a user's scenario saved over by an administrator's run), a
+// file stays its owner's and group's; a process that may not give it away
+// keeps what it may.
+TEST_F(FileWriter, AReplacedFileKeepsItsOwnerAndGroup) {
+    if (geteuid() != 0) GTEST_SKIP() << "only root may give a file to another user";
+    const std::string path = dir_.write("a.scn", "old\n");
+    ASSERT_EQ(chown(path.c_str(), 12345, 23456), 0);
+    ASSERT_TRUE(Save(path, "new text\n")) << error_;
+    struct stat st {};
+    ASSERT_EQ(stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, 12345u);
+    EXPECT_EQ(st.st_gid, 23456u);
+    EXPECT_EQ(simtest::ReadFile(path), "new text\n");
+}
+
 // A write that fails half way (the file-size limit stands in for a full disk)
 // removes the temporary file and leaves the previous file whole.
 TEST_F(FileWriter, AFailedWriteRemovesTheTemporaryFile) {
