@@ -1,5 +1,6 @@
 // The vessel's own lines in its scenario block, before the host's default state.
 #include <array>
+#include <cmath>
 #include <iterator>
 #include <string_view>
 
@@ -12,13 +13,21 @@ namespace {
 
 using namespace vantrel;
 
-// A member behind one value of a line.
+// A member behind one value of a line; a position is one a mechanism's
+// steps move.
 struct Field {
     int Vantrel::*i;
     double Vantrel::*d;
+    bool position;
 };
-constexpr Field I(int Vantrel::*m) { return {m, nullptr}; }
-constexpr Field D(double Vantrel::*m) { return {nullptr, m}; }
+constexpr Field I(int Vantrel::*m) { return {m, nullptr, false}; }
+constexpr Field D(double Vantrel::*m) { return {nullptr, m, false}; }
+constexpr Field P(double Vantrel::*m) { return {nullptr, m, true}; }
+
+// The largest position a line may give: beyond it (1e6 against the
+// smallest step of a mechanism, about 1e-7 at the shortest frames) no step
+// would ever move the mechanism again.
+constexpr double kMaxReadPosition = 1e6;
 
 constexpr std::size_t kMaxFields = 4;
 
@@ -32,7 +41,7 @@ struct StateLine {
 // A mechanism's line: its status and position.
 constexpr StateLine MechanismLine(MechanismId id) {
     const Mechanism& m = kMechanisms[id];
-    return {m.key, "%d %0.4f", "%d %lf", {I(m.status), D(m.shown.pos)}};
+    return {m.key, "%d %0.4f", "%d %lf", {I(m.status), P(m.shown.pos)}};
 }
 
 // Written in this order. The engine code's text ends in a blank. A line is
@@ -45,7 +54,7 @@ constexpr StateLine kStateLines[] = {
     {"SOLP",
      "%d %0.4f %d %0.4f",
      "%d%lf%d%lf",
-     {I(&Vantrel::solar_status), D(&Vantrel::solar_aux_pos), I(&Vantrel::track_mode), D(kArrayRotation.pos)}},
+     {I(&Vantrel::solar_status), D(&Vantrel::solar_aux_pos), I(&Vantrel::track_mode), P(kArrayRotation.pos)}},
     MechanismLine(kPanelExt),
     MechanismLine(kPanelEnd),
     MechanismLine(kVhf),
@@ -101,12 +110,43 @@ void Vantrel::SaveStateLines(FILEHANDLE scn) const {
     }
 }
 
+// A line is read into a copy of its members and kept only when each number
+// it gave is one: one not finite, or a position beyond any step's reach,
+// leaves the line as if it were absent (a vessel stuck for good otherwise).
 void Vantrel::ReadStateLine(char* line) {
     for (const StateLine& key : kStateLines) {
         if (!StartsWithKey(line, key.key)) continue;
+        std::array<int, kMaxFields> ints{};
+        std::array<double, kMaxFields> doubles{};
         std::array<ValueRef, kMaxFields> refs;
-        const std::size_t n = Refs(*this, key, refs);
+        std::size_t n = 0;
+        for (const Field& f : key.fields) {
+            if (f.i == nullptr && f.d == nullptr) break;
+            if (f.i != nullptr) {
+                ints[n] = this->*f.i;
+                refs[n] = {&ints[n], nullptr};
+            } else {
+                doubles[n] = this->*f.d;
+                refs[n] = {nullptr, &doubles[n]};
+            }
+            ++n;
+        }
         ScanValues(line + key.key.size(), key.read_format, refs.data(), n);
+        bool sound = true;
+        for (std::size_t k = 0; k < n; ++k) {
+            const Field& f = key.fields[k];
+            if (f.d == nullptr) continue;
+            const double x = doubles[k];
+            sound = sound && std::isfinite(x) && !(f.position && std::fabs(x) > kMaxReadPosition);
+        }
+        if (!sound) continue;
+        for (std::size_t k = 0; k < n; ++k) {
+            const Field& f = key.fields[k];
+            if (f.i != nullptr)
+                this->*f.i = ints[k];
+            else
+                this->*f.d = doubles[k];
+        }
     }
 }
 

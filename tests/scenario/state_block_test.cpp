@@ -240,6 +240,8 @@ TEST_F(StateBlock, AfterCreationOnlyAVesselThatReadNoLineBuildsItsGroup) {
     }
 }
 
+// A member that holds a huge or non-finite value is written whole; read
+// back, such a line is read as if it were absent (see the next test).
 TEST_F(StateBlock, HugeAndNonFinitePositionsKeepTheirFullText) {
     constexpr double kMax = std::numeric_limits<double>::max();
     constexpr double kInf = std::numeric_limits<double>::infinity();
@@ -257,13 +259,42 @@ TEST_F(StateBlock, HugeAndNonFinitePositionsKeepTheirFullText) {
     EXPECT_EQ(written[6], "  HF 1 nan");
     sim::Vessel* b = Create("B");
     Load(b, written);
-    const Vantrel& r = Of(b);
-    EXPECT_EQ(r.magnet_pos, 1e300);
-    EXPECT_EQ(r.solar_aux_pos, -kMax);
-    EXPECT_EQ(r.track_pos, kMax);
-    EXPECT_EQ(r.vhf_pos, kInf);
-    EXPECT_TRUE(std::isnan(r.hf_pos));
-    EXPECT_EQ(r.panel1_status, std::numeric_limits<int>::min());
+    Saved expected = kDefaults;
+    expected.panel1_s = std::numeric_limits<int>::min();  // a code is kept as read
+    EXPECT_EQ(Read(Of(b)), expected);
+}
+
+// A line with a number that is no number (infinite, NaN, or beyond a
+// double's range: a 400-digit one), or a position so large that no step
+// could move the mechanism, is read as if it were absent: the mechanism
+// keeps what it had and moves again when asked. A finite value the arrays
+// only keep (SOLP's second) may be as large as it likes.
+TEST_F(StateBlock, LinesWithNumbersNoStepCanMoveAreReadAsAbsent) {
+    const std::string digits400(400, '9');
+    const struct {
+        std::vector<std::string> lines;
+        void (*change)(Saved& s);  // from the defaults
+    } cases[] = {
+        {{"VHF 1 inf"}, [](Saved&) {}},
+        {{"HF 1 -inf"}, [](Saved&) {}},
+        {{"SOLP 0 nan 1 inf"}, [](Saved&) {}},
+        {{"SOLP 0 0.3 1 1e300"}, [](Saved&) {}},
+        {{"PANELEXT 1 1e300"}, [](Saved&) {}},
+        {{"Magnet 3 " + digits400}, [](Saved&) {}},
+        {{"Magnet 3 -1e7"}, [](Saved&) {}},
+        // The line before stands; the bound itself is a position.
+        {{"VHF 3 0.5", "VHF 1 nan"}, [](Saved& s) { s.vhf_s = 3, s.vhf_p = 0.5; }},
+        {{"Magnet 3 1e6"}, [](Saved& s) { s.magnet_s = 3, s.magnet_p = 1e6; }},
+        {{"SOLP 0 -1e300 1 0.5"}, [](Saved& s) { s.solar_s = 0, s.aux_p = -1e300, s.track_m = 1, s.track_p = 0.5; }},
+    };
+    for (const auto& c : cases) {
+        sim::Vessel* rec = Create();
+        Load(rec, c.lines);
+        Saved expected = kDefaults;
+        c.change(expected);
+        EXPECT_EQ(Read(Of(rec)), expected) << '"' << c.lines.back() << '"';
+        world().fleet().destroy(rec);
+    }
 }
 
 // A decimal comma, for the C++ global locale.
