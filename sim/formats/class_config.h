@@ -18,9 +18,6 @@ namespace sim {
 // real platform such a file name opens the device. Null for a safe name,
 // otherwise why it is refused ("only letters, ...").
 OAPIFUNC const char* NameRefusal(std::string_view name);
-// Whether Windows opens a device for a file of this name, whatever its
-// extension ("NUL", "com1.scn", "AUX.cfg").
-OAPIFUNC bool IsWindowsDeviceFileName(std::string_view file_name);
 inline bool IsSafeName(std::string_view name) { return NameRefusal(name) == nullptr; }
 
 struct ClassConfig {

@@ -13,7 +13,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
-#include "sim/formats/class_config.h"
+#include "sim/text/device_names.h"
 #include "sim/text/number_text.h"
 
 #if defined(_WIN32)
@@ -278,7 +278,7 @@ bool WriteFileAtomically(const std::string& path, std::string_view content, std:
     if (!FollowLinks(path, target, error)) return false;
 #if defined(_WIN32)
     if (IsWindowsDeviceFileName(target.filename().string())) {
-        error = path + ": cannot save to a device name of Windows (CON, PRN, AUX, NUL, COM0 to COM9, LPT0 to LPT9)";
+        error = path + ": cannot save to a device name of Windows (" + kWindowsDeviceNames + ")";
         return false;
     }
 #endif

@@ -5,6 +5,7 @@
 #include <new>
 #include <system_error>
 
+#include "sim/text/device_names.h"
 #include "sim/text/number_text.h"
 
 namespace sim {
@@ -94,6 +95,14 @@ std::string_view Trim(std::string_view text) {
     return text.substr(start, end - start + 1);
 }
 
+bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (lower(a[i]) != lower(b[i])) return false;
+    return true;
+}
+
 std::string Where(const std::string& file, int line, const std::string& message) {
     return file + ":" + FormatInt(line) + ": " + message;
 }
@@ -107,6 +116,13 @@ bool ReadTextFile(const std::string& path, std::string& text, std::string& error
         error = "cannot read " + path + ": is a directory";
         return false;
     }
+#if defined(_WIN32)
+    const std::string name = std::filesystem::path(path).filename().string();
+    if (IsWindowsDeviceFileName(name)) {
+        error = path + ": cannot read a device name of Windows (" + kWindowsDeviceNames + ")";
+        return false;
+    }
+#endif
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         error = path + ": cannot open file";

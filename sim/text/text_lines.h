@@ -19,6 +19,8 @@ SIMAPI std::vector<std::string_view> SplitLines(std::string_view text);
 SIMAPI bool CheckLineEnds(std::string_view text, const std::string& file, std::string& error);
 // Blank- and tab-separated words.
 SIMAPI std::vector<std::string_view> SplitWords(std::string_view line);
+// Whether two texts are equal but for the letter case of A to Z.
+SIMAPI bool EqualsIgnoringCase(std::string_view a, std::string_view b);
 // Without blanks, tabs and carriage returns at either end.
 SIMAPI std::string_view Trim(std::string_view text);
 // "file:line: message"

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "sim/formats/class_config.h"
+#include "sim/text/device_names.h"
 #include "sim/world/module_loader.h"
 #include "support.h"
 #include "support/vessel_fixture.h"

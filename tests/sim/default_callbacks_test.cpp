@@ -3,6 +3,7 @@
 // class, or leaves a callback out.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 
@@ -47,6 +48,25 @@ TEST(DefaultCallbacks, AnswerAsTheSimulatorDocumentsThem) {
     };
     for (const auto& d : kDefaults) EXPECT_EQ(d.call(), d.answer) << d.callback;
     world.reset();
+}
+
+// A module that sets an animation to a state that is no number: refused
+// with a warning naming the vessel, the animation kept where it was.
+TEST(HostCalls, ANonFiniteAnimationStateIsAWarningThatNamesTheShip) {
+    sim::World& world = sim::World::get();
+    world.reset();
+    auto module = sim::Module::in_process([](OBJHANDLE h, int fm) -> VESSEL* { return new Plain(h, fm); },
+                                          [](VESSEL* v) { delete static_cast<Plain*>(v); });
+    sim::Vessel* rec = world.fleet().create(*module, "Probe-7", "Plain");
+    VESSEL3& v = *rec->clbk();
+    const UINT anim = v.CreateAnimation(0.25);
+    EXPECT_FALSE(v.SetAnimation(anim, std::nan("")));
+    ASSERT_EQ(world.warnings().all().size(), 1u);
+    EXPECT_NE(world.warnings().all()[0].find("vessel \"Probe-7\": SetAnimation: state of animation 0 is not a finite "
+                                             "number"),
+              std::string::npos)
+        << world.warnings().all()[0];
+    EXPECT_EQ(rec->animations[anim].state, 0.25);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "support.h"
 
@@ -48,7 +49,7 @@ TEST_F(OddInputs, RefusedInputsGetTheirStatusAndOneClearMessage) {
         int status;
         std::string says;
     };
-    const Case cases[] = {
+    std::vector<Case> cases = {
         {Q(folder) + flies, 1, "vantrel-sim: cannot read " + folder + ": is a directory\n"},
         {Q(scn) + " --script " + Q(folder) + Root(), 2, "vantrel-sim: cannot read " + folder + ": is a directory\n"},
         {Q(ShipOfClass("Folder")) + flies, 1,
@@ -70,6 +71,14 @@ TEST_F(OddInputs, RefusedInputsGetTheirStatusAndOneClearMessage) {
         {Q(scn) + " --script " + Q(dir_.write("pose.txt", "anim\npose 3\n")) + Root(), 2,
          "pose.txt:2: no mesh loaded for vessel \"Probe\": nothing to pose\n"},
     };
+#if defined(_WIN32)
+    // Windows opens a device for these names in any folder: never read as
+    // an empty file (a script that flies nothing, a scenario without ships).
+    cases.push_back({Q(scn) + " --script " + Q(dir_.file("nul.txt")) + Root(), 2,
+                     "nul.txt: cannot read a device name of Windows (CON, PRN, AUX, NUL, COM0 to COM9, LPT0 to LPT9)"});
+    cases.push_back({Q(dir_.file("Nul.scn")) + flies, 1, "Nul.scn: cannot read a device name of Windows"});
+    cases.push_back({Q(scn) + " --script " + Q(dir_.file("com1 .txt")) + Root(), 2, "cannot read a device name"});
+#endif
     for (const Case& c : cases) {
         const simtest::Run r = RunSim(c.args);
         EXPECT_EQ(r.status, c.status) << c.args << "\n" << r.err;
@@ -100,14 +109,15 @@ TEST_F(OddInputs, ByteOrderMarksAndShipNamesWithAHashAreFlown) {
     EXPECT_NE(r.out.find("summary Probe#1 t 0 "), std::string::npos) << r.out;
 }
 
-TEST_F(OddInputs, ANonFiniteAnimationStateIsAWarningThatNamesTheShip) {
+// The vessel reads a line whose position is no number as if it were absent:
+// the host never sees it (a module that passed one would get its warning,
+// default_callbacks_test.cpp).
+TEST_F(OddInputs, ANonFiniteAnimationStateInABlockIsReadAsAbsent) {
     const std::string scn = dir_.write("nan.scn", "BEGIN_SHIPS\nProbe-7:Vantrel\n  Magnet 1 nan\nEND\nEND_SHIPS\n");
-    const simtest::Run r = RunSim(Q(scn) + " --script -" + Root(), "anim\n");
+    const simtest::Run r = RunSim(Q(scn) + " --script -" + Root(), "anim\nstate\n");
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_NE(r.err.find("warning: vessel \"Probe-7\": SetAnimation: state of animation 0 is not a finite number"),
-              std::string::npos)
-        << r.err;
-    EXPECT_NE(r.out.find("anim 0 0\n"), std::string::npos) << "kept at its previous state:\n" << r.out;
+    EXPECT_EQ(r.err.find("SetAnimation"), std::string::npos) << r.err;
+    EXPECT_NE(r.out.find("anim 0 0\n"), std::string::npos) << r.out;
 }
 
 #if !defined(_WIN32)
