@@ -2,6 +2,9 @@
 // names that could make the host open a file elsewhere.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "sim/formats/class_config.h"
 #include "sim/text/device_names.h"
 #include "sim/world/module_loader.h"
@@ -86,16 +89,22 @@ TEST_F(ClassLoading, MissingPiecesGiveOneClearMessageNamingTheFile) {
 
 // A module file cut short (a copy broken off, a full disk) is refused
 // naming it, before the system's loader maps past its end (which kills the
-// process on Linux).
+// process on Linux). Windows' loader refuses a cut image itself (and takes
+// one that lacks only what it does not map).
 TEST_F(ClassLoading, AModuleFileCutShortIsRefusedNamingIt) {
     const std::string whole = simtest::ReadFile(VANTREL_MODULE_PATH);
     ASSERT_GT(whole.size(), 20000u);
-    for (const std::size_t keep : {std::size_t{1000}, std::size_t{5000}, std::size_t{20000}, whole.size() - 100}) {
+    std::vector<std::size_t> cuts = {1000, 5000, 20000};
+#if !defined(_WIN32)
+    cuts.push_back(whole.size() - 100);  // the section headers
+#endif
+    for (const std::size_t keep : cuts) {
         const std::string name = "Cut" + std::to_string(keep);
         root_.write("Config/Vessels/" + name + ".cfg", "Module = " + name + "\n");
-        const std::string module = root_.write("Modules/" + sim::ModuleFileName(name), whole.substr(0, keep));
+        root_.write("Modules/" + sim::ModuleFileName(name), whole.substr(0, keep));
         EXPECT_EQ(Load(name), nullptr) << keep;
-        EXPECT_NE(error_.find(module + ": cannot load module"), std::string::npos) << error_;
+        EXPECT_NE(error_.find("/Modules/" + sim::ModuleFileName(name) + ": cannot load module"), std::string::npos)
+            << error_;
 #if !defined(_WIN32)
         EXPECT_NE(error_.find("cut short: " + std::to_string(keep) + " bytes"), std::string::npos) << error_;
 #endif
