@@ -97,6 +97,29 @@ std::string UniqueTag() {
 }
 
 #if defined(_WIN32)
+// The C library's error for a Windows one, so that a message names the cause
+// as it does on other systems (a missing folder is no "Permission denied").
+int ErrnoOf(DWORD code) {
+    switch (code) {
+        case ERROR_FILE_EXISTS:
+        case ERROR_ALREADY_EXISTS: return EEXIST;
+        case ERROR_FILE_NOT_FOUND:
+        case ERROR_PATH_NOT_FOUND:
+        case ERROR_INVALID_DRIVE:
+        case ERROR_INVALID_NAME:
+        case ERROR_BAD_PATHNAME:
+        case ERROR_BAD_NETPATH:
+        case ERROR_BAD_NET_NAME:
+        case ERROR_NOT_READY: return ENOENT;
+        case ERROR_FILENAME_EXCED_RANGE: return ENAMETOOLONG;
+        case ERROR_DIRECTORY: return ENOTDIR;
+        case ERROR_DISK_FULL:
+        case ERROR_HANDLE_DISK_FULL: return ENOSPC;
+        case ERROR_WRITE_PROTECT: return EROFS;
+        default: return EACCES;
+    }
+}
+
 // Windows keeps who may read a file in its security descriptor: the new file
 // is created with the one of the file it replaces (its owner and access
 // list), so that it is never readable by more, and read-only if that is
@@ -116,8 +139,7 @@ int OpenNew(const std::string& path, unsigned mode, const fs::path* replaced) {
     const DWORD flags = (mode & 0200u) == 0 ? FILE_ATTRIBUTE_READONLY : FILE_ATTRIBUTE_NORMAL;
     HANDLE h = CreateFileA(path.c_str(), GENERIC_WRITE, 0, &attributes, CREATE_NEW, flags, nullptr);
     if (h == INVALID_HANDLE_VALUE) {
-        const DWORD code = GetLastError();
-        errno = code == ERROR_FILE_EXISTS || code == ERROR_ALREADY_EXISTS ? EEXIST : EACCES;
+        errno = ErrnoOf(GetLastError());
         return -1;
     }
     const int fd = _open_osfhandle(reinterpret_cast<intptr_t>(h), _O_WRONLY | _O_BINARY);
@@ -244,9 +266,9 @@ bool ReplaceWith(const std::string& temporary, const fs::path& target, const fs:
     if (read_only) fs::permissions(target, fs::perms::owner_write, fs::perm_options::add, ec);
     if (MoveFileExA(temporary.c_str(), target.string().c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
         return true;
-    const DWORD code = GetLastError();
+    const int cause = ErrnoOf(GetLastError());
     if (read_only) fs::permissions(target, *keep, ec);
-    error = target.string() + ": cannot replace file (error " + FormatInt(static_cast<long long>(code)) + ")";
+    error = target.string() + ": cannot replace file: " + std::strerror(cause);
     return false;
 #else
     (void)keep;

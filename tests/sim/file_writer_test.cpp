@@ -251,6 +251,15 @@ TEST_F(FileWriter, APrivateFilesTemporaryFileIsPrivateFromItsCreation) {
 }
 #endif
 
+// A save that cannot be made names its cause as the system's C library
+// does, on Windows too (where every cause once read "Permission denied").
+TEST_F(FileWriter, AFailedSaveNamesItsCause) {
+    EXPECT_FALSE(Save(dir_.file("missing/a.scn"), "text\n"));
+    EXPECT_NE(error_.find("missing/a.scn: cannot create a temporary file beside it: No such file or directory"),
+              std::string::npos)
+        << error_;
+}
+
 TEST_F(FileWriter, AReplacedFileKeepsItsPermissions) {
     const fs::perms read_only = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
     const fs::perms own = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
