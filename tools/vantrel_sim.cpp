@@ -18,6 +18,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #if defined(_WIN32)
 #include <fcntl.h>
@@ -34,6 +35,7 @@
 #include "sim/script/host_keys.h"
 #include "sim/script/script.h"
 #include "sim/script/script_runner.h"
+#include "sim/text/native_path.h"
 #include "sim/text/text_lines.h"
 #include "sim/world/world.h"
 #include "tools/pilot_log.h"
@@ -104,12 +106,14 @@ bool OutputWritten() {
 }
 
 // 0 when the options read; otherwise the exit status (-1: the usage was asked for).
-int ReadOptions(int argc, char** argv, Options& o) {
+int ReadOptions(const std::vector<std::string>& argv, Options& o) {
+    const int argc = static_cast<int>(argv.size());
     bool scenario_given = false, script_given = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--help" || arg == "-h") {
-            std::cout << kUsage << "script commands, one a line ('#' starts a comment):\n" << sim::ScriptCommandsHelp()
+            std::cout << kUsage << "script commands, one a line ('#' starts a comment):\n"
+                      << sim::ScriptCommandsHelp()
                       << "keys the simulator acts on itself, passed on without Shift (vantrel-sim does not model\n"
                       << "them, and warns of each): " << sim::HostKeyNames() << "\n";
             return -1;
@@ -153,9 +157,10 @@ std::string ResolveScenario(const std::string& name, const std::string& root, st
     std::error_code ec;
     const std::string under_root = root + "/Scenarios/" + name;
     for (const std::string& path : {name, under_root, under_root + ".scn"})
-        if (fs::is_regular_file(path, ec)) return path;
+        if (fs::is_regular_file(sim::NativePath(path), ec)) return path;
     // Not a regular file, but there (a device, a folder): reading it says what it is.
-    if (fs::exists(name, ec) || std::ifstream(name, std::ios::binary)) return name;
+    const fs::path native = sim::NativePath(name);
+    if (fs::exists(native, ec) || std::ifstream(native, std::ios::binary)) return name;
     tried = name + ", " + under_root + " and " + under_root + ".scn";
     return "";
 }
@@ -254,7 +259,7 @@ int main(int argc, char** argv) {
     std::signal(SIGXFSZ, SIG_IGN);
 #endif
     Options options;
-    const int status = ReadOptions(argc, argv, options);
+    const int status = ReadOptions(sim::Utf8Arguments(argc, argv), options);
     if (status < 0) return OutputWritten() ? 0 : 1;
     if (status != 0) return status;
     int result = 1;

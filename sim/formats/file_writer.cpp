@@ -14,6 +14,7 @@
 #include <sys/stat.h>
 
 #include "sim/text/device_names.h"
+#include "sim/text/native_path.h"
 #include "sim/text/number_text.h"
 
 #if defined(_WIN32)
@@ -43,7 +44,7 @@ constexpr int kMaxLinks = 40;  // Linux's MAXSYMLINKS
 #endif
 
 bool FollowLinks(const std::string& path, fs::path& target, std::string& error) {
-    fs::path p = path;
+    fs::path p = NativePath(path);
     for (int hops = 0; hops <= kMaxLinks; ++hops) {
         std::error_code ec;
         if (!fs::is_symlink(fs::symlink_status(p, ec))) {
@@ -124,20 +125,20 @@ int ErrnoOf(DWORD code) {
 // is created with the one of the file it replaces (its owner and access
 // list), so that it is never readable by more, and read-only if that is
 // (its handle may still write it). errno is EEXIST when the name is taken.
-int OpenNew(const std::string& path, unsigned mode, const fs::path* replaced) {
+int OpenNew(const fs::path& path, unsigned mode, const fs::path* replaced) {
     std::vector<char> descriptor;
     SECURITY_ATTRIBUTES attributes{sizeof(SECURITY_ATTRIBUTES), nullptr, FALSE};
     const SECURITY_INFORMATION wanted =
         OWNER_SECURITY_INFORMATION | GROUP_SECURITY_INFORMATION | DACL_SECURITY_INFORMATION;
     DWORD needed = 0;
-    if (replaced != nullptr && !GetFileSecurityA(replaced->string().c_str(), wanted, nullptr, 0, &needed) &&
+    if (replaced != nullptr && !GetFileSecurityW(replaced->c_str(), wanted, nullptr, 0, &needed) &&
         GetLastError() == ERROR_INSUFFICIENT_BUFFER && needed > 0) {
         descriptor.resize(needed);
-        if (GetFileSecurityA(replaced->string().c_str(), wanted, descriptor.data(), needed, &needed))
+        if (GetFileSecurityW(replaced->c_str(), wanted, descriptor.data(), needed, &needed))
             attributes.lpSecurityDescriptor = descriptor.data();
     }
     const DWORD flags = (mode & 0200u) == 0 ? FILE_ATTRIBUTE_READONLY : FILE_ATTRIBUTE_NORMAL;
-    HANDLE h = CreateFileA(path.c_str(), GENERIC_WRITE, 0, &attributes, CREATE_NEW, flags, nullptr);
+    HANDLE h = CreateFileW(path.c_str(), GENERIC_WRITE, 0, &attributes, CREATE_NEW, flags, nullptr);
     if (h == INVALID_HANDLE_VALUE) {
         errno = ErrnoOf(GetLastError());
         return -1;
@@ -152,7 +153,7 @@ long WriteSome(int fd, const char* data, std::size_t size) {
 int SyncFile(int fd) { return _commit(fd); }
 int CloseFile(int fd) { return _close(fd); }
 #else
-int OpenNew(const std::string& path, unsigned mode, const fs::path* /*replaced*/) {
+int OpenNew(const fs::path& path, unsigned mode, const fs::path* /*replaced*/) {
     return open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, static_cast<mode_t>(mode));
 }
 long WriteSome(int fd, const char* data, std::size_t size) { return static_cast<long>(write(fd, data, size)); }
@@ -166,20 +167,20 @@ constexpr std::size_t kMaxNameBytes = 255;
 // A new file of a name no file or link has in the folder; -1 with error when
 // none can be made. Its name is the target's, shortened where the tag would
 // take it past the longest name a folder entry may have.
-int CreateTemporary(const fs::path& target, unsigned mode, const fs::path* replaced, std::string& temporary,
+int CreateTemporary(const fs::path& target, unsigned mode, const fs::path* replaced, fs::path& temporary,
                     std::string& error) {
     constexpr int kTries = 100;
     constexpr std::size_t kTagBytes = 13;  // ".XXXXXXXX.tmp"
-    std::string name = target.filename().string();
+    std::string name = Utf8Path(target.filename());
     if (name.size() + kTagBytes > kMaxNameBytes) name.resize(kMaxNameBytes - kTagBytes);
-    const fs::path stem = target.parent_path() / name;
+    const std::string stem = Utf8Path(target.parent_path() / fs::u8path(name));
     for (int i = 0; i < kTries; ++i) {
-        temporary = stem.string() + "." + UniqueTag() + ".tmp";
+        temporary = NativePath(stem + "." + UniqueTag() + ".tmp");
         const int fd = OpenNew(temporary, mode, replaced);
         if (fd >= 0) return fd;
         if (errno != EEXIST) break;
     }
-    error = target.string() + ": cannot create a temporary file beside it: " + std::strerror(errno);
+    error = Utf8Path(target) + ": cannot create a temporary file beside it: " + std::strerror(errno);
     return -1;
 }
 
@@ -214,8 +215,8 @@ void KeepOwner(int fd, const Owner& owner) {
 // Writes, syncs and closes the file, so that the rename only ever publishes
 // a complete file; the owner and permission bits of the file it replaces,
 // when given.
-bool WriteWhole(int fd, const std::string& temporary, std::string_view content, const fs::perms* keep,
-                const Owner& owner, std::string& error) {
+bool WriteWhole(int fd, const fs::path& temporary, std::string_view content, const fs::perms* keep, const Owner& owner,
+                std::string& error) {
     const char* p = content.data();
     std::size_t left = content.size();
     bool ok = true;
@@ -242,7 +243,7 @@ bool WriteWhole(int fd, const std::string& temporary, std::string_view content, 
     if (ok && keep != nullptr) fs::permissions(temporary, *keep, ec);  // the read-only attribute
     ok = ok && !ec;
 #endif
-    if (!ok) error = temporary + ": cannot write file: " + std::strerror(saved_errno ? saved_errno : errno);
+    if (!ok) error = Utf8Path(temporary) + ": cannot write file: " + std::strerror(saved_errno ? saved_errno : errno);
     return ok;
 }
 
@@ -257,18 +258,17 @@ void SyncFolder(const fs::path& folder) {
 }
 #endif
 
-bool ReplaceWith(const std::string& temporary, const fs::path& target, const fs::perms* keep, std::string& error) {
+bool ReplaceWith(const fs::path& temporary, const fs::path& target, const fs::perms* keep, std::string& error) {
 #if defined(_WIN32)
     // Windows will not replace a read-only file: its attribute is lifted for
     // the move and given back if the move fails (the new file carries it).
     std::error_code ec;
     const bool read_only = keep != nullptr && (*keep & fs::perms::owner_write) == fs::perms::none;
     if (read_only) fs::permissions(target, fs::perms::owner_write, fs::perm_options::add, ec);
-    if (MoveFileExA(temporary.c_str(), target.string().c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-        return true;
+    if (MoveFileExW(temporary.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) return true;
     const int cause = ErrnoOf(GetLastError());
     if (read_only) fs::permissions(target, *keep, ec);
-    error = target.string() + ": cannot replace file: " + std::strerror(cause);
+    error = Utf8Path(target) + ": cannot replace file: " + std::strerror(cause);
     return false;
 #else
     (void)keep;
@@ -278,7 +278,7 @@ bool ReplaceWith(const std::string& temporary, const fs::path& target, const fs:
         SyncFolder(target.has_parent_path() ? target.parent_path() : fs::path("."));
         return true;
     }
-    error = target.string() + ": cannot replace file: " + std::strerror(errno);
+    error = Utf8Path(target) + ": cannot replace file: " + std::strerror(errno);
     return false;
 #endif
 }
@@ -299,7 +299,7 @@ bool WriteFileAtomically(const std::string& path, std::string_view content, std:
     fs::path target;
     if (!FollowLinks(path, target, error)) return false;
 #if defined(_WIN32)
-    if (IsWindowsDeviceFileName(target.filename().string())) {
+    if (IsWindowsDeviceFileName(Utf8Path(target.filename()))) {
         error = path + ": cannot save to a device name of Windows (" + kWindowsDeviceNames + ")";
         return false;
     }
@@ -314,23 +314,23 @@ bool WriteFileAtomically(const std::string& path, std::string_view content, std:
     const fs::perms* keep = fs::is_regular_file(status) ? &kept : nullptr;
 
     const unsigned replaced_mode = static_cast<unsigned>(kept);
-    std::string temporary;
+    fs::path temporary;
     const int fd = CreateTemporary(target, TemporaryFileMode(keep != nullptr ? &replaced_mode : nullptr),
                                    keep != nullptr ? &target : nullptr, temporary, error);
     if (fd < 0) return false;
     if (!WriteWhole(fd, temporary, content, keep, keep != nullptr ? OwnerOf(target) : Owner{}, error)) {
-        std::remove(temporary.c_str());
+        fs::remove(temporary, ec);
         return false;
     }
-    if (FaultRequested(temporary)) {
+    if (FaultRequested(Utf8Path(temporary))) {
         error = path +
             ": save interrupted before the rename (fault injection); the previous file is unchanged, "
             "the new text is in " +
-            temporary;
+            Utf8Path(temporary);
         return false;
     }
     if (!ReplaceWith(temporary, target, keep, error)) {
-        std::remove(temporary.c_str());
+        fs::remove(temporary, ec);
         return false;
     }
     return true;

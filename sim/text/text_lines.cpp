@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "sim/text/device_names.h"
+#include "sim/text/native_path.h"
 #include "sim/text/number_text.h"
 
 namespace sim {
@@ -112,18 +113,19 @@ bool IsOutOfMemory(const std::string& error) { return error.rfind("out of memory
 
 bool ReadTextFile(const std::string& path, std::string& text, std::string& error) try {
     std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) {
+    const std::filesystem::path native = NativePath(path);
+    if (std::filesystem::is_directory(native, ec)) {
         error = "cannot read " + path + ": is a directory";
         return false;
     }
 #if defined(_WIN32)
-    const std::string name = std::filesystem::path(path).filename().string();
+    const std::string name = Utf8Path(native.filename());
     if (IsWindowsDeviceFileName(name)) {
         error = path + ": cannot read a device name of Windows (" + kWindowsDeviceNames + ")";
         return false;
     }
 #endif
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(native, std::ios::binary);
     if (!in) {
         error = path + ": cannot open file";
         return false;

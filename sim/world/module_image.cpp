@@ -1,5 +1,7 @@
 #include "sim/world/module_image.h"
 
+#include "sim/text/native_path.h"
+
 #include <cstdint>
 #include <cstring>
 #include <fstream>
@@ -25,7 +27,7 @@ bool Within(std::uint64_t offset, std::uint64_t length, std::uint64_t size) {
 }  // namespace
 
 bool ModuleImageWhole(const std::string& path, std::string& why) {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(NativePath(path), std::ios::binary);
     if (!in) return true;  // the loader says why it cannot open it
     const std::vector<unsigned char> b((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     const std::uint64_t size = b.size();

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <random>
 
+#include "sim/text/native_path.h"
 #include "sim/world/module_image.h"
 
 #if defined(_WIN32)
@@ -18,7 +19,7 @@ namespace {
 
 HINSTANCE OpenLibrary(const std::string& path, std::string& error) {
 #if defined(_WIN32)
-    HINSTANCE h = LoadLibraryA(path.c_str());
+    HINSTANCE h = LoadLibraryW(NativePath(path).c_str());
     if (h == nullptr) error = path + ": cannot load module (error " + std::to_string(GetLastError()) + ")";
 #else
     std::string why;
@@ -74,18 +75,18 @@ std::unique_ptr<Module> Module::open_fresh_copy(const std::string& path, std::st
     static const unsigned process_tag = std::random_device{}();
     namespace fs = std::filesystem;
     std::error_code ec;
-    fs::path src(path);
-    fs::path copy = fs::temp_directory_path(ec) /
-        (src.stem().string() + "-" + std::to_string(process_tag) + "-" + std::to_string(serial++) +
-         src.extension().string());
+    const fs::path src = NativePath(path);
+    const fs::path copy = fs::temp_directory_path(ec) /
+        fs::u8path(Utf8Path(src.stem()) + "-" + std::to_string(process_tag) + "-" + std::to_string(serial++) +
+                   Utf8Path(src.extension()));
     fs::copy_file(src, copy, fs::copy_options::overwrite_existing, ec);
     if (ec) {
         error = path + ": cannot copy module: " + ec.message();
         return nullptr;
     }
-    std::unique_ptr<Module> m = open(copy.string(), error);
+    std::unique_ptr<Module> m = open(Utf8Path(copy), error);
     if (m)
-        m->copy_ = copy.string();
+        m->copy_ = Utf8Path(copy);
     else
         fs::remove(copy, ec);
     return m;
@@ -103,7 +104,7 @@ Module::~Module() {
     if (handle_ != nullptr) CloseLibrary(handle_);
     if (!copy_.empty()) {
         std::error_code ec;
-        std::filesystem::remove(copy_, ec);
+        std::filesystem::remove(NativePath(copy_), ec);
     }
 }
 

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "sim/formats/file_writer.h"
+#include "sim/text/native_path.h"
+#include "sim/text/text_lines.h"
 #include "support.h"
 
 #if defined(_WIN32)
@@ -258,6 +260,20 @@ TEST_F(FileWriter, AFailedSaveNamesItsCause) {
     EXPECT_NE(error_.find("missing/a.scn: cannot create a temporary file beside it: No such file or directory"),
               std::string::npos)
         << error_;
+}
+
+// A path longer than Windows' classic 260 characters is read and saved
+// where it lies (Windows' extended form of the path), a file there replaced.
+TEST_F(FileWriter, APathPastTheClassicLimitIsSavedWhereItLies) {
+    std::string folder = "deep";
+    while (dir_.file(folder).size() < 300) folder += "/" + std::string(40, 'd');
+    fs::create_directories(sim::NativePath(dir_.file(folder)));
+    const std::string path = dir_.file(folder + "/a.scn");
+    ASSERT_TRUE(Save(path, "text\n")) << error_;
+    ASSERT_TRUE(Save(path, "new text\n")) << error_;
+    std::string text;
+    ASSERT_TRUE(sim::ReadTextFile(path, text, error_)) << error_;
+    EXPECT_EQ(text, "new text\n");
 }
 
 TEST_F(FileWriter, AReplacedFileKeepsItsPermissions) {

@@ -4,12 +4,14 @@
 // gets one clear answer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "sim/text/native_path.h"
 #include "support.h"
 
 namespace {
@@ -89,6 +91,34 @@ TEST_F(OddInputs, RefusedInputsGetTheirStatusAndOneClearMessage) {
         }
     }
     EXPECT_EQ(simtest::ReadFile(scn), simtest::NewVesselScenario()) << "nothing saved anywhere";
+}
+
+// Names outside any code page, through every open, save and rename: a
+// scenario, a script and saves of such names (one over a file that is
+// there), a root in such a folder and the names printed as given.
+TEST_F(OddInputs, FileNamesInAnyScriptAreOpenedAndSavedAsNamed) {
+    const std::string root = dir_.file("Ω-root");
+    fs::copy(sim::NativePath(root_), sim::NativePath(root), fs::copy_options::recursive);
+    const std::string scn = dir_.write("été.scn", simtest::NewVesselScenario());
+    const std::string over = dir_.write("スクリプト-saved.scn", "to be replaced\n");
+    const std::string script = dir_.write("スクリプト.txt", "summary\nsave " + over + "\n");
+    const std::string saved = dir_.file("été-saved.scn");
+    const simtest::Run r = RunSim(Q(scn) + " --script " + Q(script) + " --root " + Q(root) + " --save " + Q(saved));
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("summary Probe t 0 "), std::string::npos) << r.out;
+    EXPECT_NE(simtest::ReadFile(over).find("Probe:Vantrel"), std::string::npos);
+    EXPECT_NE(simtest::ReadFile(saved).find("Probe:Vantrel"), std::string::npos);
+    // The files are there under their own names, and nothing else is.
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(dir_.path()))
+        names.push_back(sim::Utf8Path(entry.path().filename()));
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(
+        names,
+        (std::vector<std::string>{"été-saved.scn", "été.scn", "Ω-root", "スクリプト-saved.scn", "スクリプト.txt"}));
+    // A name that is not there is said as given.
+    const simtest::Run missing = RunSim(Q(dir_.file("ない.scn")) + " --script " + Q(script) + " --root " + Q(root));
+    EXPECT_NE(missing.err.find("ない.scn"), std::string::npos) << missing.err;
 }
 
 // What Windows editors write, and what the host's users may name their ships.

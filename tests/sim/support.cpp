@@ -6,7 +6,11 @@
 #include <random>
 #include <sstream>
 
-#if !defined(_WIN32)
+#include "sim/text/native_path.h"
+
+#if defined(_WIN32)
+#include <windows.h>
+#else
 #include <sys/wait.h>
 #endif
 
@@ -25,15 +29,19 @@ ScratchDir::~ScratchDir() {
     std::filesystem::remove_all(path_, ec);
 }
 
+std::string ScratchDir::file(const std::string& name) const {
+    return sim::Utf8Path(path_ / std::filesystem::u8path(name));
+}
+
 std::string ScratchDir::write(const std::string& name, const std::string& text) const {
-    const std::filesystem::path p = path_ / name;
+    const std::filesystem::path p = sim::NativePath(sim::Utf8Path(path_ / std::filesystem::u8path(name)));
     std::filesystem::create_directories(p.parent_path());
     std::ofstream(p, std::ios::binary) << text;
-    return p.string();
+    return sim::Utf8Path(p);
 }
 
 std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(sim::NativePath(path), std::ios::binary);
     std::ostringstream s;
     s << in.rdbuf();
     return s.str();
@@ -47,8 +55,12 @@ Run RunSim(const std::string& args, const std::string& stdin_text, const std::st
     const std::string command = before + "\"" + VANTREL_SIM_PATH + "\" " + args + " < \"" + in + "\" > \"" + out +
         "\" 2> \"" + io.file("stderr.txt") + "\"";
 #if defined(_WIN32)
-    // cmd /c takes off the outermost quotes of the whole line.
-    int status = std::system(("\"" + command + "\"").c_str());
+    // cmd /c takes off the outermost quotes of the whole line; the wide call
+    // passes any name as it is.
+    const std::string line = "\"" + command + "\"";
+    std::wstring wide(static_cast<std::size_t>(MultiByteToWideChar(CP_UTF8, 0, line.c_str(), -1, nullptr, 0)), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, line.c_str(), -1, wide.data(), static_cast<int>(wide.size()));
+    int status = _wsystem(wide.c_str());
 #else
     int status = std::system(command.c_str());
 #endif

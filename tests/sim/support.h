@@ -15,7 +15,7 @@ public:
     ScratchDir& operator=(const ScratchDir&) = delete;
 
     const std::filesystem::path& path() const { return path_; }
-    std::string file(const std::string& name) const { return (path_ / name).string(); }
+    std::string file(const std::string& name) const;  // names and paths in UTF-8, on Windows too
     // Writes a file (folders made as needed) and returns its path.
     std::string write(const std::string& name, const std::string& text) const;
 
