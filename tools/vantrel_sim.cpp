@@ -269,6 +269,8 @@ int main(int argc, char** argv) {
         Report("out of memory");
     } catch (const std::length_error&) {  // a list past the longest a 32-bit program can hold
         Report("out of memory");
+    } catch (const std::exception& e) {  // a fault of the host's own (its built-in data): said, never an abort
+        Report(std::string("internal error: ") + e.what());
     }
     sim::World::get().reset();  // every vessel to its module's ovcExit, then the modules detached
     return result;
