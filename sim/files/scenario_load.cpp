@@ -15,18 +15,6 @@
 namespace sim {
 namespace {
 
-// Once a vessel is made its record lists hardly grow: the room they keep for
-// growth is given back (about 0.9 KiB of its 15 KiB).
-void ReleaseSpareRoom(Vessel& v) {
-    v.meshes.shrink_to_fit();
-    v.tanks.shrink_to_fit();
-    v.thrusters.shrink_to_fit();
-    v.exhausts.shrink_to_fit();
-    v.groups.shrink_to_fit();
-    v.animations.shrink_to_fit();
-    v.components.shrink_to_fit();
-}
-
 // The ship made, given its class capabilities and its block; false with error.
 bool LoadShip(World& world, const ScenarioText& scenario, const ScenarioShip& ship, std::string& error) {
     Module* module = world.classes().module_for(ship.class_name, error);
@@ -95,8 +83,11 @@ bool LoadScenario(World& world, const ScenarioText& scenario, std::string& error
     // Each vessel of this scenario once; vessels already there were created before.
     for (std::size_t i = first_new; i < fleet.vessels().size(); ++i) {
         Vessel& v = *fleet.vessels()[i];
+        // The records keep the room they grew with: given back (about 0.9
+        // KiB a vessel), the freed blocks were no room saved on Linux and,
+        // under 64-bit Wine, lengthened the heap's free list that every
+        // later vessel searches (20,000 vessels loaded in 16 s, not 1.5 s).
         v.clbk()->clbkPostCreation();
-        ReleaseSpareRoom(v);
     }
     Vessel* wanted = scenario.focus.empty() ? (fleet.vessels().empty() ? nullptr : fleet.vessels().front().get())
                                             : fleet.find(scenario.focus);
