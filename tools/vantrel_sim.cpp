@@ -39,6 +39,7 @@
 #include "sim/text/text_lines.h"
 #include "sim/world/world.h"
 #include "tools/pilot_log.h"
+#include "tools/progress_line.h"
 
 namespace {
 
@@ -215,28 +216,35 @@ int Fly(const Options& o) {
         return 2;
     }
     // A flight longer than a second shows where it is on a terminal's standard
-    // error, four times a second at most, and leaves no trace there after.
+    // error, four times a second at most, and leaves no trace there after:
+    // the line is erased before any output line, warning or message.
     const auto began = std::chrono::steady_clock::now();
     auto shown = began;
-    bool showing = false;
     sim::FlightProgress progress;
-    if (ErrorsOnATerminal())
+    static vantrelsim::ProgressLine line(std::cerr);
+    vantrelsim::ErasingBuffer erasing(std::cout.rdbuf(), line);
+    std::streambuf* const output = std::cout.rdbuf();
+    if (ErrorsOnATerminal()) {
         progress = [&](double done, double total) {
             const auto now = std::chrono::steady_clock::now();
             const double wall = std::chrono::duration<double>(now - began).count();
             if (wall < 1.0 || now - shown < std::chrono::milliseconds(250)) return;
             shown = now;
-            showing = true;
-            char line[128];
-            std::snprintf(line, sizeof line, "\rvantrel-sim: %.0f of %.0f s simulated, %.0f a second ", done, total,
+            char text[128];
+            std::snprintf(text, sizeof text, "vantrel-sim: %.0f of %.0f s simulated, %.0f a second", done, total,
                           done / wall);
-            std::cerr << line << std::flush;
+            line.show(text);
         };
+        std::cout.rdbuf(&erasing);
+        world.warnings().set_before_print([] { line.erase(); });
+    }
     std::ostringstream exact;
     const bool flown =
         sim::RunScript(world, script, o.log ? static_cast<std::ostream&>(exact) : std::cout, error, pictures, progress);
+    std::cout.rdbuf(output);
+    world.warnings().set_before_print(nullptr);
+    line.erase();
     if (o.log) std::cout << vantrelsim::PilotLog(exact.str());
-    if (showing) std::cerr << '\r' << std::string(79, ' ') << '\r' << std::flush;
     if (!OutputWritten()) return 1;  // and nothing saved after a flight whose output was lost
     if (!flown || (!o.save.empty() && !sim::SaveScenarioFile(world, o.save, error))) {
         Report(error);

@@ -194,6 +194,7 @@ bool ParseCommand(LineReader& in, std::string_view line_text, ScriptCommand& c) 
         c.op = op == "save" ? ScriptOp::Save : op == "focus" ? ScriptOp::Focus : ScriptOp::Body;
         if (!in.count(1, 1, op == "save" ? "save FILE" : op == "focus" ? "focus NAME" : "body NAME")) return false;
         c.text = std::string(w[1]);
+        if (c.text.empty()) return in.fail(std::string(op) + ": empty name");
         return true;
     }
     if (op == "echo") {
@@ -218,14 +219,52 @@ bool ParseCommand(LineReader& in, std::string_view line_text, ScriptCommand& c) 
     return in.fail("unknown command " + Quoted(op));
 }
 
+// Whether a line's command names a file, which may be given in double
+// quotes (a name with blanks or a '#' in it).
+bool NamesAFile(std::string_view line) {
+    const std::vector<std::string_view> words = SplitWords(line);
+    return !words.empty() && (words[0] == "save" || words[0] == "picture");
+}
+
+// The words of a file-naming command: a word in double quotes is what they
+// enclose, blanks and '#' included; false when a quote is left open.
+bool QuotedWords(std::string_view line, std::vector<std::string_view>& words) {
+    words.clear();
+    std::size_t i = 0;
+    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\r'; };
+    while (true) {
+        while (i < line.size() && blank(line[i])) ++i;
+        if (i == line.size()) return true;
+        if (line[i] == '"') {
+            const std::size_t end = line.find('"', i + 1);
+            if (end == std::string_view::npos) return false;
+            words.push_back(line.substr(i + 1, end - i - 1));
+            i = end + 1;
+        } else {
+            const std::size_t start = i;
+            while (i < line.size() && !blank(line[i])) ++i;
+            words.push_back(line.substr(start, i - start));
+        }
+    }
+}
+
 // The command of a line, without its comment: a '#' starts one, except in the
-// name of `focus NAME`, which is read whole (ship names may hold a '#'); a
-// comment may follow the name after a blank.
+// name of `focus NAME`, which is read whole (ship names may hold a '#'), and
+// in a quoted file name; a comment may follow the name after a blank.
 std::string_view WithoutComment(std::string_view line) {
     const std::vector<std::string_view> words = SplitWords(line);
     std::size_t from = 0;
     if (words.size() >= 2 && words[0] == "focus")
         from = static_cast<std::size_t>(words[1].data() + words[1].size() - line.data());
+    if (NamesAFile(line)) {
+        // Past every closed pair of quotes.
+        for (std::size_t open = line.find('"'); open != std::string_view::npos && open < line.find('#', from);) {
+            const std::size_t close = line.find('"', open + 1);
+            if (close == std::string_view::npos) break;
+            from = close + 1;
+            open = line.find('"', from);
+        }
+    }
     return line.substr(0, line.find('#', from));
 }
 
@@ -239,10 +278,14 @@ bool ParseScript(std::string_view text, const std::string& file, Script& out, st
     double total_steps = 0;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const std::string_view line = WithoutComment(lines[i]);
-        const std::vector<std::string_view> words = SplitWords(line);
+        std::vector<std::string_view> words = SplitWords(line);
         if (words.empty()) continue;
         ScriptCommand c;
         c.line = static_cast<int>(i) + 1;
+        if (NamesAFile(line) && !QuotedWords(line, words)) {
+            error = Where(file, c.line, "a quoted file name has no closing quote");
+            return false;
+        }
         LineReader in{file, c.line, error, words};
         if (!ParseCommand(in, line, c)) return false;
         // One cap on the whole script's steps, of any length (0 s too).
@@ -277,9 +320,9 @@ std::string ScriptCommandsHelp() {
         {"air",
          "the atmosphere about the focus vessel: its body, altitude, density, temperature, pressure, "
          "dynamic pressure, Mach number and the airflow in the vessel's frame"},
-        {"focus NAME | save FILE", "another focus vessel; the scenario saved"},
+        {"focus NAME | save FILE", "another focus vessel; the scenario saved (\"FILE\" in double quotes for blanks)"},
         {"echo TEXT | clock", "the text; the wall-clock seconds since the flight began"},
-        {"picture FILE.png [W H]", "a picture of the focus vessel and its HUD (default 1024 x 768)"},
+        {"picture FILE.png [W H]", "a picture of the focus vessel and its HUD (default 1024 x 768; a quoted name)"},
         {"view AZ EL [DISTANCE]", "where the camera of the next pictures stands"},
     };
     std::string out;

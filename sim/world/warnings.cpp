@@ -8,6 +8,7 @@ namespace sim {
 
 void Warnings::add(const std::string& message) {
     all_.push_back(message);
+    if (before_print_ != nullptr) before_print_();
     std::fprintf(stderr, "warning: %s\n", Printable(message).c_str());  // no control bytes to the terminal
 }
 

@@ -68,6 +68,39 @@ TEST(ScriptReader, ReadsEveryCommandWithItsArguments) {
     EXPECT_EQ(c[19].mesh_group, sim::kEveryGroup);
 }
 
+// A file name in double quotes holds blanks and '#' as they are; a comment
+// may follow it.
+TEST(ScriptReader, QuotedFileNamesHoldBlanksAndHashes) {
+    sim::Script s;
+    std::string error;
+    ASSERT_TRUE(
+        sim::ParseScript("save \"my flights/day one.scn\"  # the first\n"
+                         "picture \"shot #1.png\" 640 480\n"
+                         "picture \"a b.png\"\n"
+                         "save plain.scn # comment\n",
+                         "f.txt", s, error))
+        << error;
+    ASSERT_EQ(s.commands.size(), 4u);
+    EXPECT_EQ(s.commands[0].text, "my flights/day one.scn");
+    EXPECT_EQ(s.commands[1].text, "shot #1.png");
+    EXPECT_EQ(s.commands[1].width, 640);
+    EXPECT_EQ(s.commands[2].text, "a b.png");
+    EXPECT_EQ(s.commands[3].text, "plain.scn");
+    const struct {
+        const char* text;
+        const char* says;
+    } bad[] = {
+        {"save \"open.scn\n", "f.txt:1: a quoted file name has no closing quote"},
+        {"save \"\"\n", "f.txt:1: save: empty name"},
+        {"save a b.scn\n", "usage: save FILE"},
+        {"picture \"a b.png\" 640\n", "usage: picture FILE.png [W H]"},
+    };
+    for (const auto& b : bad) {
+        EXPECT_FALSE(sim::ParseScript(b.text, "f.txt", s, error)) << b.text;
+        EXPECT_NE(error.find(b.says), std::string::npos) << b.text << ": " << error;
+    }
+}
+
 // The ends of each range are taken: a run of no time, a level of 0 and of
 // 1, a view from straight below and above, the shortest picture name.
 TEST(ScriptReader, TakesTheEndsOfEachRange) {

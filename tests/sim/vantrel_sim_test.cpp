@@ -276,8 +276,8 @@ TEST(Progress, ALongFlightShowsWhereItIsOnATerminalOnly) {
     const std::string tty = simtest::ReadFile(out);
     EXPECT_NE(tty.find("\rvantrel-sim: "), std::string::npos) << tty;
     EXPECT_NE(tty.find(" of 100000 s simulated, "), std::string::npos) << tty;
-    EXPECT_NE(tty.find(std::string(79, ' ') + "\r"), std::string::npos) << "erased at the end";
-    EXPECT_NE(tty.find("summary Vantrel-1 t "), std::string::npos) << tty;
+    // Erased before the output that follows it, which starts its own line.
+    EXPECT_NE(tty.find("   \rsummary Vantrel-1 t "), std::string::npos) << tty;
     const simtest::Run piped = simtest::RunSim("--script \"" + script + "\"");
     EXPECT_EQ(piped.err, "");
 }
