@@ -194,6 +194,11 @@ int Reading(const std::string& file, int failure_status, Read read) {
 }
 
 int Fly(const Options& o) {
+    std::error_code ec;
+    if (!std::filesystem::is_directory(sim::NativePath(o.root), ec)) {
+        Report("--root " + o.root + ": no such folder");
+        return 2;
+    }
     sim::World& world = sim::World::get();
     world.set_root(o.root);
     sim::Script script;
