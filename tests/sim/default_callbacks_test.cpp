@@ -67,6 +67,7 @@ TEST(HostCalls, ANonFiniteAnimationStateIsAWarningThatNamesTheShip) {
               std::string::npos)
         << world.warnings().all()[0];
     EXPECT_EQ(rec->animations[anim].state, 0.25);
+    world.reset();  // the vessel goes while its module is still there
 }
 
 }  // namespace
