@@ -11,45 +11,92 @@ export CMAKE_BUILD_PARALLEL_LEVEL=$jobs CTEST_PARALLEL_LEVEL=$jobs
 summary=()
 failed=()
 started=$SECONDS
+# Each suite's build and test output goes to a log of its own; the terminal
+# gets a line as each suite starts and ends, and the summary.
+logs=$PWD/build-logs
+mkdir -p "$logs"
+current="" current_log="" current_stamp=""
 
-# starting NAME WHAT: a line when a suite starts, with the time so far.
+clock() { printf '%d:%02d' $(((SECONDS - started) / 60)) $(((SECONDS - started) % 60)); }
+
+# starting NAME LOG WHAT: a line when a suite starts, with the time so far.
+# Its output from here on goes to build-logs/LOG.log.
 starting() {
-  local minutes=$(((SECONDS - started) / 60)) seconds=$(((SECONDS - started) % 60))
-  printf 'test.sh: [%d:%02d] %s: %s\n' "$minutes" "$seconds" "$1" "$2" >&2
+  current=$1 current_log=$logs/$2.log current_stamp=$logs/.$2.started
+  : >"$current_log"
+  touch "$current_stamp"
+  suite_began=$SECONDS
+  printf 'test.sh: [%s] %s: %s; log: %s\n' "$(clock)" "$1" "$3" "${current_log#"$PWD/"}" >&2
 }
+
+# logged COMMAND...: runs it with its output in the current suite's log.
+logged() { "$@" >>"$current_log" 2>&1; }
+
+# ended LINE: the suite's line, when it ends, with its time; kept for the summary.
+ended() {
+  local took=$((SECONDS - suite_began))
+  printf 'test.sh: [%s] %s (%d:%02d)\n' "$(clock)" "$1" $((took / 60)) $((took % 60)) >&2
+  summary+=("$1")
+  current=""
+}
+
+# On Ctrl-C: which suite was cut short and what had finished.
+interrupted() {
+  trap - INT
+  echo >&2
+  echo "test.sh: interrupted${current:+ during the $current suite (log: ${current_log#"$PWD/"})}" >&2
+  if ((${#summary[@]})); then
+    echo "test.sh: finished before it:" >&2
+    printf '  %s\n' "${summary[@]}" >&2
+  else
+    echo "test.sh: no suite had finished" >&2
+  fi
+  exit 130
+}
+trap interrupted INT
 
 # tested PRESET: runs a suite's tests; a failing one is noted and the run goes on.
 tested() {
-  ctest --preset "$1" || failed+=("$1")
+  logged ctest --preset "$1" || failed+=("$1")
 }
 
-# counted PRESET BUILD_DIR [RESULTS]: the suite's passed, failed and skipped
-# tests, from the JUnit file its test preset writes in the build folder, with
-# each reason for a skip (the line after GoogleTest's "Skipped") and how many
-# it skipped, in the summary.
+# counted NAME BUILD_DIR [RESULTS]: the suite's line: its passed, failed and
+# skipped tests, from the JUnit file its test preset writes in the build
+# folder, the failing tests by name and each reason for a skip (the line
+# after GoogleTest's "Skipped") with how many it skipped.
 counted() {
-  local results=$2/${3:-test-results.xml} tests failures skips reasons line
+  local results=$2/${3:-test-results.xml} tests failures skips reasons names line
+  if [[ ! $results -nt $current_stamp ]]; then  # none, or an earlier run's
+    ended "$1 FAILED: no test results (the build failed; see ${current_log#"$PWD/"})"
+    return
+  fi
   tests=$(grep -o 'tests="[0-9]*"' "$results" | head -n 1 | tr -dc 0-9)
   failures=$(grep -o 'failures="[0-9]*"' "$results" | head -n 1 | tr -dc 0-9)
   skips=$(grep -o 'skipped="[0-9]*"' "$results" | head -n 1 | tr -dc 0-9)
-  line="$1 $((tests - failures - skips)) passed"
-  ((failures == 0)) || line+=", $failures failed"
+  line="$1: $((tests - failures - skips)) passed"
+  if ((failures)); then
+    names=$(awk '/<testcase / { match($0, /name="[^"]*"/); name = substr($0, RSTART + 6, RLENGTH - 7) }
+      /<failure/ && name != "" { printf "%s%s", (n++ ? ", " : ""), name; name = "" }' "$results")
+    line+=", $failures FAILED (${names:-see the log}; log: ${current_log#"$PWD/"})"
+  fi
   if ((skips)); then
     reasons=$(awk '/status="notrun"/ { skip = 1 } skip && /: Skipped$/ { getline; print; skip = 0 }' "$results" |
       sed 's/&quot;/"/g; s/&apos;/'"'"'/g; s/&lt;/</g; s/&gt;/>/g; s/&amp;/\&/g' | sort | uniq -c |
       awk '{ n = $1; $1 = ""; sub(/^ /, ""); printf "%s%d: %s", (NR > 1 ? "; " : ""), n, $0 }')
     line+=", $skips skipped${reasons:+ ($reasons)}"
   fi
-  summary+=("$line")
+  ended "$line"
 }
 
 # run_suite PRESET [COMMAND...]: configure, build, then (after COMMAND, if any)
-# run the tests. A build that fails stops the script; failing tests are noted.
+# run the tests. A build that fails is the suite's failure; the run goes on.
 run_suite() {
   local preset=$1
   shift
-  cmake --preset "$preset" >/dev/null
-  cmake --build --preset "$preset"
+  if ! logged cmake --preset "$preset" || ! logged cmake --build --preset "$preset"; then
+    failed+=("$preset")
+    return
+  fi
   if (($#)); then "$@"; fi
   tested "$preset"
 }
@@ -83,41 +130,36 @@ stop_wine() {
 
 # The code's layout and static analysis, where clang-format and clang-tidy are.
 if command -v clang-format >/dev/null && command -v run-clang-tidy >/dev/null; then
-  starting style "clang-format and clang-tidy over the module, the vessel's folders and the reference host (about 1 min on 2 cores)"
-  if bash tools/check_style.sh >&2; then summary+=("style passed"); else
+  starting style style "clang-format and clang-tidy over the module, the vessel's folders and the reference host (about 1 min on 2 cores)"
+  if logged bash tools/check_style.sh; then ended "style: passed"; else
     failed+=(style)
-    summary+=("style FAILED (tools/check_style.sh)")
+    ended "style: FAILED ($(grep -m 1 -E 'error|check_style.sh: [a-z]' "$current_log" | cut -c1-160); log: ${current_log#"$PWD/"}; 'clang-format -i FILE' mends the layout)"
   fi
 else
-  summary+=("style SKIPPED (clang-format or clang-tidy is not installed)")
+  summary+=("style: SKIPPED (install clang-format and clang-tidy to check the layout: apt-get install clang-format clang-tidy)")
 fi
 
 # The Linux suites, each its workflow preset: configured, built and run.
-starting default "the Linux build and its tests (about 2.5 min on 2 cores)"
-cmake --workflow --preset default || failed+=(default)
+starting default default "the Linux build and its tests (about 2.5 min on 2 cores)"
+logged cmake --workflow --preset default || failed+=(default)
 counted default build
-starting asan "the address and undefined-behaviour sanitizer build and its tests (about 3 min on 2 cores)"
-cmake --workflow --preset asan || failed+=(asan)
+starting asan asan "the address and undefined-behaviour sanitizer build and its tests (about 3 min on 2 cores)"
+logged cmake --workflow --preset asan || failed+=(asan)
 counted asan build-asan
 # Fuzzing and valgrind memcheck, each skipped with a note where its tool is missing.
-starting "fuzz, valgrind" "each fuzz target's corpus and ${FUZZ_SECONDS:-30} s of fuzzing, then the Linux tests under valgrind (about 6 min on 2 cores)"
-# (tee writes to the stream it is given: reopening /dev/stderr would truncate
-# a log file that both streams go to.)
-hardening_out=$(mktemp)
-bash tests/hardening/ci.sh | tee "$hardening_out" >&2 || failed+=("fuzz, valgrind")
-hardening=$(tail -n 1 "$hardening_out")
-rm -f "$hardening_out"
-summary+=("${hardening#ci.sh: }")
+starting "fuzz, valgrind" hardening "each fuzz target's corpus and ${FUZZ_SECONDS:-30} s of fuzzing, then the Linux tests under valgrind (about 6 min on 2 cores)"
+logged bash tests/hardening/ci.sh || failed+=("fuzz, valgrind")
+hardening=$(tail -n 1 "$current_log")
+ended "fuzz, valgrind: ${hardening#ci.sh: }"
 
 # windows_suite PRESET TRIPLE LOADER: one Windows suite, or a note that it was skipped.
 windows_suite() {
   if have_windows_tools "$2" "$3"; then
-    starting "$1" "the $2 build and its tests under Wine (about 5 min on 2 cores)"
+    starting "$1" "$1" "the $2 build and its tests under Wine (about 5 min on 2 cores)"
     run_suite "$1" start_wine "build-$1"
     counted "$1" "build-$1"
   else
-    summary+=("$1 SKIPPED ($2-g++-posix or Wine is not installed)")
-    echo "test.sh: SKIPPED the $1 suite: $2-g++-posix or Wine ($3, wineserver) is not installed" >&2
+    summary+=("$1: SKIPPED (needs the $2-g++-posix cross compiler and Wine ($3): apt-get install g++-mingw-w64 wine)")
   fi
 }
 windows_suite windows i686-w64-mingw32 wine
@@ -137,30 +179,32 @@ have_realhost_tools() {
 if have_realhost_tools; then
   # The module and the test pilot against each host's own SDK, then every case
   # flown in both hosts (the Linux build flies the reference side).
-  starting realhost "the module against the simulator's SDKs, then every case flown in both hosts, 64-bit and 32-bit, the drawing cases with the simulator's graphics client (about 18 min on 2 cores)"
-  cmake --preset sdk64 -DVANTREL_ORBITER_SDK="$realhost64/sdk" >/dev/null
-  cmake --build --preset sdk64
-  cmake --preset sdk32 -DVANTREL_ORBITER_SDK="$realhost32/sdk" >/dev/null
-  cmake --build --preset sdk32
-  cmake --preset default -DVANTREL_REALHOST64="$realhost64" -DVANTREL_REALHOST32="$realhost32" >/dev/null
-  cmake --build --preset default
-  tested realhost
+  starting realhost realhost "the module against the simulator's SDKs, then every case flown in both hosts, 64-bit and 32-bit, the drawing cases with the simulator's graphics client (about 18 min on 2 cores)"
+  if logged cmake --preset sdk64 -DVANTREL_ORBITER_SDK="$realhost64/sdk" && logged cmake --build --preset sdk64 &&
+    logged cmake --preset sdk32 -DVANTREL_ORBITER_SDK="$realhost32/sdk" && logged cmake --build --preset sdk32 &&
+    logged cmake --preset default -DVANTREL_REALHOST64="$realhost64" -DVANTREL_REALHOST32="$realhost32" &&
+    logged cmake --build --preset default; then
+    tested realhost
+  else
+    failed+=(realhost)
+  fi
   counted realhost build test-results-realhost.xml
   # Each SDK build's package: installed, packed, and flown in its host.
-  starting "sdk64, sdk32" "each package installed, packed and flown in its simulator (about 2.5 min on 2 cores)"
+  starting sdk64 sdk64 "the 64-bit package installed, packed and flown in its simulator (about 1.5 min on 2 cores)"
   tested sdk64
   counted sdk64 build-sdk64
+  starting sdk32 sdk32 "the 32-bit package installed, packed and flown in its simulator (about 1.5 min on 2 cores)"
   tested sdk32
   counted sdk32 build-sdk32
 else
-  summary+=("realhost SKIPPED (no host simulator, mingw-w64, Wine, xvfb-run or flock)")
-  echo "test.sh: SKIPPED the real-host suite: it needs the host simulator in $realhost64 and $realhost32 (root/Orbiter.exe), both mingw-w64 -posix compilers, wine, xvfb-run and flock" >&2
+  summary+=("realhost: SKIPPED (needs the host simulator in $realhost64 and $realhost32 (root/Orbiter.exe), both mingw-w64 -posix compilers, wine, xvfb-run and flock)")
 fi
 
-took=$(printf '%d:%02d' $(((SECONDS - started) / 60)) $(((SECONDS - started) % 60)))
-listed=$(IFS='|'; echo "${summary[*]}" | sed 's/|/; /g')
+# The summary: one suite a line, then the whole run's in one.
+echo "test.sh: the suites, in $(clock):" >&2
+printf '  %s\n' "${summary[@]}" >&2
 if ((${#failed[@]})); then
-  echo "test.sh: FAILED: ${failed[*]} (in $took: $listed)"
+  echo "test.sh: FAILED: ${failed[*]} (in $(clock); logs in build-logs/)"
   exit 1
 fi
-echo "test.sh: all suites passed (in $took: $listed)"
+echo "test.sh: all suites passed in $(clock) (${#summary[@]} suites; logs in build-logs/)"

@@ -50,8 +50,13 @@ if ((${#pictures[@]})) && [[ -z ${COMPARE_PICTURES:-} ]]; then
   echo "fly_case.sh: skipped: the script takes pictures, and this build cannot compare them (no cairo or OSMesa)"
   exit 77
 fi
-[[ -f $VANTREL_SDK_BUILD/root/Modules/Vantrel.dll ]] ||
-  fail "no module in $VANTREL_SDK_BUILD: build it first (cmake --build --preset sdk$arch)"
+# A build without the simulator's module skips: the real-host suite builds it
+# first (test.sh), a plain build has not.
+if [[ ! -f $VANTREL_SDK_BUILD/root/Modules/Vantrel.dll ]]; then
+  echo "fly_case.sh: skipped: no module built against the simulator's SDK in $VANTREL_SDK_BUILD; build it with" \
+    "cmake --preset sdk$arch -DVANTREL_ORBITER_SDK=$VANTREL_REALHOST/sdk && cmake --build --preset sdk$arch"
+  exit 77
+fi
 
 # The host saves only its own scenario and, without its graphics client, cannot
 # draw the HUD or pictures and has no mesh group transforms: those commands

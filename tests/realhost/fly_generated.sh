@@ -57,10 +57,14 @@ fly_one() {
   mkdir -p "$root"
   cp -rs "$(realpath "$VANTREL_DATA_ROOT")/." "$root/"
   "$GENERATE_FLIGHT" "$seed" "$root/Scenarios/Vantrel"
-  if VANTREL_DATA_ROOT=$root VANTREL_MARGINS=$work/margins-$seed \
+  local status=0
+  VANTREL_DATA_ROOT=$root VANTREL_MARGINS=$work/margins-$seed \
     bash "$here/fly_case.sh" "$arch" "Generated-$seed" "$root/Scenarios/Vantrel/generated-$seed.txt" \
-    >"$work/log-$seed" 2>&1; then
+    >"$work/log-$seed" 2>&1 || status=$?
+  if ((status == 0)); then
     echo "seed $seed: passed"
+  elif ((status == 77)); then
+    echo "seed $seed: skipped ($(tail -n 1 "$work/log-$seed"))"
   else
     echo "seed $seed: FAILED"
     sed 's/^/  /' "$work/log-$seed" | head -n 40
@@ -74,8 +78,10 @@ passed=$(grep -c ': passed$' "$work/results" || true)
 failed=$(grep -c ': FAILED$' "$work/results" || true)
 echo "fly_generated.sh: $arch-bit, ${#list[@]} flights: $passed passed, $failed failed"
 # Each quantity's worst difference (beyond the printed digits) and its share of the tolerance.
-cat "$work"/margins-* 2>/dev/null | awk '
+{ cat "$work"/margins-* 2>/dev/null || true; } | awk '
   { q = $3; for (i = 4; i <= NF; ++i) q = q " " $i
     if (!(q in share) || $1 > share[q]) { share[q] = $1; worst[q] = $2 } }
   END { for (q in share) printf "  %-16s worst %-12.4g %.3g of its tolerance\n", q, worst[q], share[q] }' | sort
-((failed == 0 && passed == ${#list[@]}))
+skipped=$(grep -c ': skipped (' "$work/results" || true)
+((skipped == 0 || passed + failed > 0)) || exit 77  # nothing could be flown here
+((failed == 0 && passed + skipped == ${#list[@]}))
