@@ -12,7 +12,10 @@ status=0
 
 mapfile -t files < <(git ls-files -- $(for d in $dirs; do printf '%s/*.cpp %s/*.h ' "$d" "$d"; done))
 echo "check_style.sh: clang-format over ${#files[@]} files"
-clang-format --dry-run --Werror "${files[@]}" || status=1
+if ! clang-format --dry-run --Werror "${files[@]}"; then
+  status=1
+  echo "check_style.sh: the layout above differs from .clang-format: 'clang-format -i FILE' mends a file, in place"
+fi
 
 # tidy reads the build's compile commands; the build itself is not needed.
 cmake -S . -B "$build" -DCMAKE_EXPORT_COMPILE_COMMANDS=ON -DCMAKE_BUILD_TYPE=Release >/dev/null
