@@ -5,11 +5,12 @@
 
 #include "module/codes.h"
 #include "module/vantrel.h"
+#include "portable_math/portable_math.h"
 
 namespace vantrel {
 
 double TrackTargetAngle(const VECTOR3& sun_dir_local) {
-    double d = std::atan2(-sun_dir_local.x, sun_dir_local.z) + kPi;
+    double d = portable::atan2(-sun_dir_local.x, sun_dir_local.z) + kPi;
     if (d < 0) d += kTwoPi;
     if (d < 0) d += kTwoPi;
     return d;

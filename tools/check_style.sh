@@ -7,7 +7,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build-tidy}
-dirs="module attitude config crew mechanisms scenario sim host"
+dirs="module attitude config crew mechanisms scenario sim host portable_math"
 status=0
 
 mapfile -t files < <(git ls-files -- $(for d in $dirs; do printf '%s/*.cpp %s/*.h ' "$d" "$d"; done))

@@ -1,26 +1,22 @@
-// The transcendental functions of the reference host's own arithmetic
-// (rotations, poses, attitude angles, the bodies' turning, the air, the
-// moons' theories): one implementation, after fdlibm's, compiled
-// into every build, so that Linux and both Windows builds compute the same
-// bits. The platforms' C libraries round some results differently.
-//
-// The module does not use these: it calls its platform's functions, as it
-// does in the real host.
+// The reference host's transcendental functions are the vessel's own
+// (portable_math/): rotations, poses, attitude angles, the bodies' turning,
+// the air and the moons' theories compute the same bits on every platform,
+// and as the module does.
 #pragma once
 
-#include "host/api_export.h"
+#include "portable_math/portable_math.h"
 
 namespace sim {
 
-OAPIFUNC double sin(double x);
-OAPIFUNC double cos(double x);
-OAPIFUNC double asin(double x);  // [-pi/2, pi/2]; NaN outside [-1, 1]
-OAPIFUNC double atan(double x);
-OAPIFUNC double atan2(double y, double x);  // [-pi, pi], the quadrant of (x, y)
-OAPIFUNC double exp(double x);
-OAPIFUNC double log(double x);  // NaN below 0, -inf at 0
-OAPIFUNC double pow(double x, double y);  // exp(y log x); x^2, x^3, x^-2 by products
-OAPIFUNC double tanh(double x);
-OAPIFUNC double acos(double x);  // [0, pi]
+using portable::acos;
+using portable::asin;
+using portable::atan;
+using portable::atan2;
+using portable::cos;
+using portable::exp;
+using portable::log;
+using portable::pow;
+using portable::sin;
+using portable::tanh;
 
 }  // namespace sim

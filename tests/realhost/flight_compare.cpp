@@ -53,11 +53,12 @@ constexpr Tolerance kSpeed{"speed", 1e-6, 0, 0, 0, kResidualPull};  // [m/s] rel
 constexpr double kBodyUlpDrift = 0.03;  // of the last place, a frame
 constexpr Tolerance kPosition{"position", 1e-3, 0, 0, kBodyUlpDrift, 0, kResidualPull / 2};  // [m]
 constexpr Tolerance kVelocity{"velocity", 1e-6, 0, 0, 0, kResidualPull};  // [m/s]
-// Tracking position, 0..1 of the arrays' turn: both hosts put the global
-// origin at the solar system's barycentre, which the vessel takes for the
-// sun, and the vessel's position there agrees to metres in 1.5e11 m: what
-// remains is rounding, far inside this.
-constexpr Tolerance kTracking{"tracking", 1e-5, 0};
+// Tracking position, 0..1 of the arrays' turn: the vessel computes it with
+// the same arctangent in both hosts (portable_math/), from the sun's
+// direction in its frame, which both hosts give to the last places of the
+// vessel's barycentric position (the origin the vessel takes for the sun):
+// what remains is those places' share (measured: 3.7e-15 at worst).
+constexpr Tolerance kTracking{"tracking", 1e-12, 0};
 constexpr Tolerance kPropellant{"tank level", 1e-9, 0};  // tank level 0..1: the same burn
 // The attitude as a rotation (AROT's angles turned into the matrix), to the
 // angles' printed digits; the angles themselves swing at the poles.

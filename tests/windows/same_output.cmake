@@ -25,13 +25,14 @@ if(NOT EXISTS "${NATIVE_SIM}")
   return()
 endif()
 
-# The figures the vessel computes with its platform's own atan2, which it
-# calls as it does in the real host: the sun-tracking angle, shown as the
-# tracking animation's state (anim 4), the last figure of the SOLP line and the
-# pose of the array assembly it turns (mesh group 11). The platforms' C
-# libraries may round that arctangent differently, so these alone may differ in
-# their last digits; a differing line of these kinds is named, not failed, when
-# both lines are of the same kind (SOLP: the same first three figures).
+# The figures the vessel computes with its arctangent: the sun-tracking
+# angle, shown as the tracking animation's state (anim 4), the last figure of
+# the SOLP line and the pose of the array assembly it turns (mesh group 11).
+# The module now takes it from portable_math/ in every build, so these are
+# the same too; were it ever built on a platform's own (whose C libraries
+# round that arctangent differently), these alone could differ in their last
+# digits, and a differing line of these kinds is named, not failed, when both
+# lines are of the same kind (SOLP: the same first three figures).
 function(module_atan2_kind line owner out)
   set(kind "")
   if(owner STREQUAL "pose 11")

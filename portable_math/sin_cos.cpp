@@ -9,10 +9,10 @@
 // software is freely granted, provided that this notice
 // is preserved.
 // ====================================================
-#include "sim/math/portable_math.h"
-#include "sim/math/portable_math/fdlibm.h"
+#include "portable_math/portable_math.h"
+#include "portable_math/fdlibm.h"
 
-namespace sim {
+namespace portable {
 namespace fdlibm {
 namespace {
 
@@ -85,4 +85,4 @@ double cos(double x) {
     }
 }
 
-}  // namespace sim
+}  // namespace portable

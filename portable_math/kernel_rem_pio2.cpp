@@ -12,9 +12,9 @@
 // ====================================================
 #include <cmath>
 
-#include "sim/math/portable_math/fdlibm.h"
+#include "portable_math/fdlibm.h"
 
-namespace sim::fdlibm {
+namespace portable::fdlibm {
 namespace {
 
 // 2/pi in 24-bit chunks: 1584 bits, enough for any double.
@@ -182,4 +182,4 @@ int KernelRemPio2(const double* x, double* y, int e0, int nx) {
     return n & 7;
 }
 
-}  // namespace sim::fdlibm
+}  // namespace portable::fdlibm

@@ -11,10 +11,10 @@
 // ====================================================
 #include <cmath>
 
-#include "sim/math/portable_math.h"
-#include "sim/math/portable_math/fdlibm.h"
+#include "portable_math/portable_math.h"
+#include "portable_math/fdlibm.h"
 
-namespace sim {
+namespace portable {
 namespace {
 
 constexpr double kPio2Hi = 1.57079632679489655800e+00;  // 0x3FF921FB 54442D18
@@ -69,4 +69,4 @@ double asin(double x) {
     return hx > 0 ? result : -result;
 }
 
-}  // namespace sim
+}  // namespace portable

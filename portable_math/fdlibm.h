@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <cstring>
 
-namespace sim::fdlibm {
+namespace portable::fdlibm {
 
 inline std::int32_t HighWord(double x) {
     std::uint64_t bits;
@@ -41,4 +41,4 @@ int KernelRemPio2(const double* x, double* y, int e0, int nx);
 double KernelSin(double x, double y, int iy);
 double KernelCos(double x, double y);
 
-}  // namespace sim::fdlibm
+}  // namespace portable::fdlibm

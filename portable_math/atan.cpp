@@ -11,10 +11,10 @@
 // ====================================================
 #include <cmath>
 
-#include "sim/math/portable_math.h"
-#include "sim/math/portable_math/fdlibm.h"
+#include "portable_math/portable_math.h"
+#include "portable_math/fdlibm.h"
 
-namespace sim {
+namespace portable {
 namespace {
 
 // atan(0.5), atan(1), atan(1.5), atan(inf), each as a head and a tail.
@@ -139,4 +139,4 @@ double atan2(double y, double x) {
     }
 }
 
-}  // namespace sim
+}  // namespace portable

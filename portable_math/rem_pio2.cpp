@@ -11,9 +11,9 @@
 // ====================================================
 #include <cmath>
 
-#include "sim/math/portable_math/fdlibm.h"
+#include "portable_math/fdlibm.h"
 
-namespace sim::fdlibm {
+namespace portable::fdlibm {
 namespace {
 
 // High words of n pi/2 for n = 1..32: where the quick reduction may cancel.
@@ -114,4 +114,4 @@ int RemPio2(double x, double y[2]) {
     return hx < 0 ? Negated(n, y) : n;
 }
 
-}  // namespace sim::fdlibm
+}  // namespace portable::fdlibm

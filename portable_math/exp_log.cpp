@@ -5,9 +5,9 @@
 #include <cmath>
 #include <limits>
 
-#include "sim/math/portable_math.h"
+#include "portable_math/portable_math.h"
 
-namespace sim {
+namespace portable {
 namespace {
 
 constexpr double kLn2Hi = 6.93147180369123816490e-01, kLn2Lo = 1.90821492927058770002e-10;
@@ -97,4 +97,4 @@ double tanh(double x) {
 
 double acos(double x) { return atan2(std::sqrt((1 - x) * (1 + x)), x); }
 
-}  // namespace sim
+}  // namespace portable
