@@ -19,8 +19,9 @@ struct Case {
 const Case kCases[] = {
     {"the same output", "anim 0 0.25\nEND\n", "anim 0 0.25\nEND\n", true},
     {"a mechanism's state", "anim 0 0.25\n", "anim 0 0.2501\n", false},
-    {"the arrays' tracking, close", "anim 4 0.6666\n", "anim 4 0.666605\n", true},
-    {"the arrays' tracking, a little apart", "anim 4 0.6666\n", "anim 4 0.6667\n", false},
+    {"the arrays' tracking, the last places apart", "anim 4 0.66659999999999997\n", "anim 4 0.66660000000000008\n",
+     true},
+    {"the arrays' tracking, a little apart", "anim 4 0.6666\n", "anim 4 0.666605\n", false},
     {"numbers each rounded to their digits", "VROT 2.0945 -1.9008 2.0000\n", "VROT 2.094 -1.901 2\n", true},
     {"the arrays' tracking, apart", "anim 4 0.8333\n", "anim 4 0.6666\n", false},
     {"a vessel line", "eng_conf 1\n", "eng_conf 2\n", false},
