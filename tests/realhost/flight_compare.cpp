@@ -57,7 +57,8 @@ constexpr Tolerance kVelocity{"velocity", 1e-6, 0, 0, 0, kResidualPull};  // [m/
 // the same arctangent in both hosts (portable_math/), from the sun's
 // direction in its frame, which both hosts give to the last places of the
 // vessel's barycentric position (the origin the vessel takes for the sun):
-// what remains is those places' share (measured: 3.7e-15 at worst).
+// what remains is those places' share (measured: 2.1e-15 at worst over
+// generated seeds 1 to 150, both architectures).
 constexpr Tolerance kTracking{"tracking", 1e-12, 0};
 constexpr Tolerance kPropellant{"tank level", 1e-9, 0};  // tank level 0..1: the same burn
 // The attitude as a rotation (AROT's angles turned into the matrix), to the
