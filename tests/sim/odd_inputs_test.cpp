@@ -61,6 +61,10 @@ TEST_F(OddInputs, RefusedInputsGetTheirStatusAndOneClearMessage) {
         {Q(scn) + " --script \"\"" + Root(), 2, "vantrel-sim: --script: empty file name\n"},
         {Q(scn) + flies + " --save \"\"", 2, "vantrel-sim: --save: empty file name\n"},
         {Q(scn) + " --script " + Q(script) + " --root \"\"", 2, "vantrel-sim: --root: empty file name\n"},
+        // An option given last, with no value after it.
+        {Q(scn) + " --script", 2, "vantrel-sim: --script needs a value\n"},
+        {Q(scn) + " --script " + Q(script) + " --root", 2, "vantrel-sim: --root needs a value\n"},
+        {Q(scn) + flies + " --save", 2, "vantrel-sim: --save needs a value\n"},
         {Q(scn) + " --script " + Q(script) + " --root " + Q(dir_.file("nowhere")), 2,
          "vantrel-sim: --root " + dir_.file("nowhere") + ": no such folder\n"},
         {Q(ShipOfClass("AUX")) + flies, 1, ".scn:2: class name \"AUX\" refused: a device name of Windows"},
