@@ -2,6 +2,7 @@
 // the output other tools parse.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 
 #include "support.h"
@@ -112,6 +113,46 @@ TEST_F(Flight, ReactionWheelsAndMainEnginesShowInRatesAndSummary) {
               "angvel 0.034906585039886591 0 0\n"
               "angvel 0.034906585039886591 0 0\n");
     EXPECT_NE(r.out.find("summary Probe t 3 mass 6000.89410348977"), std::string::npos) << r.out;
+}
+
+// One long frame ends where many short ones do, to what the schemes leave
+// (the simulator's own: its higher orders for long frames, Encke's method
+// 3,000 km above the Earth), in the air 400 km up, about the sun and climbing
+// from the Earth: the saved places (to the millimetre) and the speeds
+// (printed to 17 digits) agree to these.
+TEST_F(Flight, OneLongFrameEndsWhereManyShortOnesDo) {
+    const struct {
+        const char* scenario;
+        const char* one;
+        const char* many;
+        double place, speed;  // [m, m/s]
+    } cases[] = {
+        {"EarthOrbit", "step 20\n", "step 0.4 50\n", 0.002, 1e-5},
+        {"SolarOrbit", "step 100\n", "step 1 100\n", 0.001, 1e-9},
+        {"Departure", "step 100\n", "step 1 100\n", 0.2, 1e-4},  // Encke against RK4: 0.12 m
+    };
+    // The speed of the summary line and the saved RPOS of the block.
+    struct End {
+        double speed = -1;
+        double rpos[3] = {0, 0, 0};
+    };
+    const auto end_of = [](const simtest::Run& r) {
+        End e;
+        const std::size_t at = r.out.find(" speed ");
+        if (at != std::string::npos) e.speed = std::stod(r.out.substr(at + 7));
+        const std::size_t p = r.out.find("  RPOS ");
+        if (p != std::string::npos)
+            std::sscanf(r.out.c_str() + p + 7, "%lf %lf %lf", &e.rpos[0], &e.rpos[1], &e.rpos[2]);
+        return e;
+    };
+    for (const auto& c : cases) {
+        const std::string scn = std::string(VANTREL_ROOT_DIR) + "/Scenarios/Vantrel/" + c.scenario + ".scn";
+        const End one = end_of(RunSim("\"" + scn + "\" --script -", std::string(c.one) + "summary\nstate\n"));
+        const End many = end_of(RunSim("\"" + scn + "\" --script -", std::string(c.many) + "summary\nstate\n"));
+        ASSERT_GT(one.speed, 0) << c.scenario;
+        EXPECT_NEAR(one.speed, many.speed, c.speed) << c.scenario;
+        for (int k = 0; k < 3; ++k) EXPECT_NEAR(one.rpos[k], many.rpos[k], c.place) << c.scenario << " RPOS " << k;
+    }
 }
 
 TEST_F(Flight, AScriptErrorNamesFileAndLineAndNothingIsSaved) {
