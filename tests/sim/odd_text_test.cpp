@@ -46,7 +46,7 @@ const Reader kReaders[] = {
      }},
 };
 
-TEST(OddText, EveryReaderSkipsAByteOrderMarkAndReadsCrLf) {
+TEST(OddText, EveryReaderSkipsAByteOrderMarkReadsCrLfAndALastLineWithoutItsEnd) {
     for (const Reader& r : kReaders) {
         std::string error;
         EXPECT_TRUE(r.read(r.text, error)) << r.name << ": " << error;
@@ -54,6 +54,13 @@ TEST(OddText, EveryReaderSkipsAByteOrderMarkAndReadsCrLf) {
         std::string crlf;
         for (char c : r.text) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
         EXPECT_TRUE(r.read("\xEF\xBB\xBF" + crlf, error)) << r.name << " with CR LF: " << error;
+        // A last line without its line end is read whole (the text in a
+        // buffer of exactly its size, where a read past the end would show).
+        const std::string cut = r.text.substr(0, r.text.size() - 1);
+        EXPECT_TRUE(r.read(std::string(cut.data(), cut.size()), error))
+            << r.name << " without a last line end: " << error;
+        EXPECT_TRUE(r.read(crlf.substr(0, crlf.size() - 2), error))
+            << r.name << " with CR LF, none at the end: " << error;
     }
 }
 
@@ -103,9 +110,10 @@ TEST(OddText, DatesAsTheHostReadsThem) {
         const char* date;
         int value;
     } kDates[] = {
-        {"Jun 21 2018", 20180621}, {"Jan 1 0", 101},     {"Dec 31 9999", 99991231}, {"Dec 32 2018", 0},
-        {"Dec 0 2018", 0},         {"Dec 1 10000", 0},   {"June 21 2018", 0},       {"Jun 21 2018 x", 0},
-        {"Jun 21", 0},             {"jun 21 2018", 0},
+        {"Jun 21 2018", 20180621}, {"Jan 1 0", 101},     {"Dec 31 9999", 99991231},
+        {"Dec 32 2018", 0},        {"Dec 0 2018", 0},    {"Dec 1 10000", 0},
+        {"June 21 2018", 0},       {"Jun 21 2018 x", 0}, {"Jun 21", 0},
+        {"jun 21 2018", 0},
     };
     for (const auto& d : kDates) {
         std::string text = d.date;
