@@ -198,17 +198,8 @@ bool PlaceLoadedVessel(Vessel& v, const LoadStatus& status, std::string& error) 
     const BodyState& body = world.body_now(status.body);
     v.set_pos(body.pos + status.rpos);
     v.set_vel(body.vel + status.rvel);
-    // A date so far off that the body's theory gives no finite place: the
-    // vessel could be neither flown nor saved.
-    const auto finite = [](const VECTOR3& a) { return std::isfinite(a.x) && std::isfinite(a.y) && std::isfinite(a.z); };
-    if (!finite(v.pos()) || !finite(v.vel())) {
-        const std::string file = status.block != nullptr ? status.block->file : "";
-        error = Where(file, status.place_line,
-                      "at the scenario's date, MJD " + FormatG17(world.clock().mjd) + ", " +
-                          kBodies[static_cast<std::size_t>(status.body)].name +
-                          "'s place is not a finite number: the block cannot put " + Quoted(v.name) + " there");
-        return false;
-    }
+    // (Every body has a finite place: a date where one has none is refused at
+    // its Date line, and RPOS and RVEL are finite.)
     // Inside a body the simulator would move the vessel out to the surface
     // (radially; from the centre, along +z): refused instead, as a place the
     // scenario did not mean. The sun's very centre is where a block without

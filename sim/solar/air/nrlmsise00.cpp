@@ -182,6 +182,22 @@ private:
     double Upper(double alt, double dlb, double tinf, double tlb, double xm, double alpha, double& tz, double zlb,
                  double s2);
     double Middle(double alt, double d0, double xm, double& tz) const;
+
+    // One layer of the temperature profile at z [km]: its nodes zn
+    // (descending) with their temperatures tn and end gradients tgn [K/km],
+    // and the spline through them in the inverse temperature over the
+    // geopotential height from the top node.
+    struct Layer {
+        double xs[5] = {}, ys[5] = {}, y2[5] = {};
+        int mn = 0;
+        double z1 = 0, t1 = 0, zgdif = 0;  // the top node, its temperature, the layer's depth
+        double x = 0;  // where z falls in it, 0 at the top
+        double t = 0;  // the temperature at z [K]
+    };
+    Layer SplineLayer(const double* zn, const double* tn, const double* tgn, int mn, double z) const;
+    // How far a density of molecular weight xm falls (the exponent) from the
+    // layer's top to z.
+    double Fall(const Layer& l, double xm) const;
     Result Thermosphere(double alt);
 
     Inputs in_;
@@ -341,40 +357,23 @@ double Evaluation::Upper(double alt, double dlb, double tinf, double tlb, double
     const double ta = tt;
     tz = tt;
     double density = tz;
-    constexpr int mn = 5;
-    double xs[mn], ys[mn], y2out[mn];
-    double x = 0, z1 = 0, t1 = 0, zgdif = 0;
+    Layer lower;
     if (alt < za) {
         // Below the join, a spline in the inverse temperature whose upper end
         // meets Bates's profile and its gradient.
-        double arg = (re_ + zlb) / (re_ + za);
+        const double arg = (re_ + zlb) / (re_ + za);
         const double dta = (tinf - ta) * s2 * (arg * arg);
         tgn1_[0] = dta;
         tn1_[0] = ta;
-        const double zs = alt > zn1_[mn - 1] ? alt : zn1_[mn - 1];
-        z1 = zn1_[0];
-        const double z2 = zn1_[mn - 1];
-        t1 = tn1_[0];
-        const double t2 = tn1_[mn - 1];
-        const double zg = Zeta(zs, z1);
-        zgdif = Zeta(z2, z1);
-        for (int k = 0; k < mn; k++) {
-            xs[k] = Zeta(zn1_[k], z1) / zgdif;
-            ys[k] = 1.0 / tn1_[k];
-        }
-        const double yd1 = -tgn1_[0] / (t1 * t1) * zgdif;
-        arg = (re_ + z2) / (re_ + z1);
-        const double yd2 = -tgn1_[1] / (t2 * t2) * zgdif * (arg * arg);
-        Spline(xs, ys, mn, yd1, yd2, y2out);
-        x = zg / zgdif;
-        tz = 1.0 / SplineAt(xs, ys, y2out, mn, x);
+        lower = SplineLayer(zn1_, tn1_, tgn1_, 5, alt > zn1_[4] ? alt : zn1_[4]);
+        tz = lower.t;
         density = tz;
     }
     if (xm == 0) return density;
 
     // The density above the join.
-    double arg = 1.0 + zlb / re_;
-    double glb = gsurf_ / (arg * arg);
+    const double arg = 1.0 + zlb / re_;
+    const double glb = gsurf_ / (arg * arg);
     const double gamma = xm * glb / (s2 * kRgas * tinf);
     double expl = sim::exp(-s2 * gamma * zg2);
     if (expl > 50.0) expl = 50.0;
@@ -383,13 +382,40 @@ double Evaluation::Upper(double alt, double dlb, double tinf, double tlb, double
     if (alt >= za) return density;
 
     // Below it, by the spline's integral.
-    arg = 1.0 + z1 / re_;
-    glb = gsurf_ / (arg * arg);
-    const double gamm = xm * glb * zgdif / kRgas;
-    expl = gamm * SplineIntegral(xs, ys, y2out, mn, x);
+    expl = Fall(lower, xm);
     if (expl > 50.0) expl = 50.0;
     if (tz <= 0) expl = 50.0;
-    return density * sim::pow(t1 / tz, 1.0 + alpha) * sim::exp(-expl);
+    return density * sim::pow(lower.t1 / tz, 1.0 + alpha) * sim::exp(-expl);
+}
+
+Evaluation::Layer Evaluation::SplineLayer(const double* zn, const double* tn, const double* tgn, int mn,
+                                          double z) const {
+    Layer l;
+    l.mn = mn;
+    l.z1 = zn[0];
+    const double z2 = zn[mn - 1];
+    l.t1 = tn[0];
+    const double t2 = tn[mn - 1];
+    const double zg = Zeta(z, l.z1);
+    l.zgdif = Zeta(z2, l.z1);
+    for (int k = 0; k < mn; k++) {
+        l.xs[k] = Zeta(zn[k], l.z1) / l.zgdif;
+        l.ys[k] = 1.0 / tn[k];
+    }
+    const double yd1 = -tgn[0] / (l.t1 * l.t1) * l.zgdif;
+    const double arg = (re_ + z2) / (re_ + l.z1);
+    const double yd2 = -tgn[1] / (t2 * t2) * l.zgdif * (arg * arg);
+    Spline(l.xs, l.ys, mn, yd1, yd2, l.y2);
+    l.x = zg / l.zgdif;
+    l.t = 1.0 / SplineAt(l.xs, l.ys, l.y2, mn, l.x);
+    return l;
+}
+
+double Evaluation::Fall(const Layer& l, double xm) const {
+    const double arg = 1.0 + l.z1 / re_;
+    const double glb = gsurf_ / (arg * arg);
+    const double gamm = xm * glb * l.zgdif / kRgas;
+    return gamm * SplineIntegral(l.xs, l.ys, l.y2, l.mn, l.x);
 }
 
 // The middle atmosphere below 72.5 km: the temperature by the mesosphere's
@@ -398,36 +424,17 @@ double Evaluation::Upper(double alt, double dlb, double tinf, double tlb, double
 double Evaluation::Middle(double alt, double d0, double xm, double& tz) const {
     double density = d0;
     if (alt > kZn2[0]) return xm == 0.0 ? tz : d0;
-    // One spline layer: nodes zn (descending) and their temperatures tn,
-    // gradients tgn at the ends; the density carried from its top.
-    const auto layer = [&](const double* zn, const double* tn, const double* tgn, int mn, double z) {
-        double xs[5], ys[5], y2out[5];
-        const double z1 = zn[0], z2 = zn[mn - 1];
-        const double t1 = tn[0], t2 = tn[mn - 1];
-        const double zg = Zeta(z, z1);
-        const double zgdif = Zeta(z2, z1);
-        for (int k = 0; k < mn; k++) {
-            xs[k] = Zeta(zn[k], z1) / zgdif;
-            ys[k] = 1.0 / tn[k];
-        }
-        const double yd1 = -tgn[0] / (t1 * t1) * zgdif;
-        double arg = (re_ + z2) / (re_ + z1);
-        const double yd2 = -tgn[1] / (t2 * t2) * zgdif * (arg * arg);
-        Spline(xs, ys, mn, yd1, yd2, y2out);
-        const double x = zg / zgdif;
-        tz = 1.0 / SplineAt(xs, ys, y2out, mn, x);
-        if (xm != 0.0) {
-            arg = 1.0 + z1 / re_;
-            const double glb = gsurf_ / (arg * arg);
-            const double gamm = xm * glb * zgdif / kRgas;
-            double expl = gamm * SplineIntegral(xs, ys, y2out, mn, x);
-            if (expl > 50.0) expl = 50.0;
-            density = density * (t1 / tz) * sim::exp(-expl);
-        }
+    // Down each layer: the temperature at alt, the density carried from its top.
+    const auto down = [&](const Layer& l) {
+        tz = l.t;
+        if (xm == 0.0) return;
+        double expl = Fall(l, xm);
+        if (expl > 50.0) expl = 50.0;
+        density = density * (l.t1 / tz) * sim::exp(-expl);
     };
-    layer(kZn2, tn2_, tgn2_, 4, alt > kZn2[3] ? alt : kZn2[3]);
+    down(SplineLayer(kZn2, tn2_, tgn2_, 4, alt > kZn2[3] ? alt : kZn2[3]));
     if (alt > kZn3[0]) return xm == 0.0 ? tz : density;
-    layer(kZn3, tn3_, tgn3_, 5, alt);
+    down(SplineLayer(kZn3, tn3_, tgn3_, 5, alt));
     return xm == 0.0 ? tz : density;
 }
 
